@@ -1,0 +1,27 @@
+#include "grell_routines.h"
+#include "services.h"
+
+namespace skarnel::grellRoutines {
+
+PresswickBinding presswick;
+
+namespace {
+
+// Binds one export by its exact (decorated) name; the first missing name ends the run.
+template <typename Function>
+void BindRoutine(Function& routine, const char* exportName) {
+  routine = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(presswick.dll, exportName)));
+  if (!routine) FatalStop("ERROR: Could not find a Presswick routine \n");
+}
+
+}  // namespace
+
+void BindPresswick() {
+  presswick.dll = LoadTrackedLibrary("./library/Presswick.dll");
+  if (!presswick.dll) FatalStop("ERROR: Couldn't Presswick.dll \n");
+  BindRoutine(presswick.keys.SendInput, "_Z9SendInputii");
+  BindRoutine(presswick.keys.HoldDown, "_Z11HoldDownKeyi");
+  BindRoutine(presswick.keys.Release, "_Z10ReleaseKeyi");
+}
+
+}  // namespace skarnel::grellRoutines
