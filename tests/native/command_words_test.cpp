@@ -53,7 +53,8 @@ TEST(SplitCommandLine, SplitsTheWords) {
       {"x \"\"y", {"x", "", "y"}},
       {"\"a \\\"b\\\" c\"", {"a \"b\" c"}},
       {"\"a\\\"\" b", {"a\"", "b"}},  // \" right before the closing quote
-      {"\"a\\b\\\\\"", {"a\\b\\\\"}},  // other backslashes stay
+      {"\"a\\b\\c\"", {"a\\b\\c"}},  // other backslashes stay
+      {"\"a\\\\\" b", {"a\\\" b"}},  // "\\" is no escape: the second backslash takes the quote
       {"a\\\"b \\\"", {"a\\\"b", "\\\""}},
       {"\"a\"b\"c d\"", {"a", "b\"c", "d\""}},
       {"\"ab c", {"ab c"}},  // unterminated

@@ -196,7 +196,7 @@ TEST_F(SkarnelTest, StartMessagesReachARedirectedStandardOutput) {
   HANDLE file = CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   console().Type('q');  // typed before the run: still waiting at the first poll
-  SkarnelProcess skarnel(workspace, console(), "--manual 10,20.5,#1F,-4", file);
+  SkarnelProcess skarnel(workspace, console(), "--manual 10,20.5,#1F,-4", {.output = file});
   CloseHandle(file);
   EXPECT_EQ(skarnel.WaitForExit(10000), 0u);
   EXPECT_EQ(workspace.ReadFile("out.txt"),
@@ -204,6 +204,23 @@ TEST_F(SkarnelTest, StartMessagesReachARedirectedStandardOutput) {
             "Please click in game window and sit back! \r\n"
             "Game starting now! Click back to this window and press any key to exit... \r\n");
   EXPECT_EQ(console().Screen(), "");
+}
+
+TEST_F(SkarnelTest, WithStandardInputFromAPipeAWaitingByteEndsTheRun) {
+  const Workspace workspace = MakeWorkspace("piped");
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd, writeEnd;
+  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
+  SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, 0);
+  SkarnelProcess skarnel(workspace, console(), "--manual 1,2,3,4", {.input = readEnd});
+  CloseHandle(readEnd);
+  ASSERT_TRUE(console().WaitForScreen("Game starting now!", 10000)) << console().Screen();
+  Sleep(300);
+  EXPECT_TRUE(skarnel.Running());  // an empty pipe is no key
+  DWORD written;
+  WriteFile(writeEnd, "x", 1, &written, nullptr);
+  EXPECT_EQ(skarnel.WaitForExit(5000), 0u);
+  CloseHandle(writeEnd);
 }
 
 TEST_F(SkarnelTest, AProcessorExceptionEndsTheRunAtOnceWithItsCode) {

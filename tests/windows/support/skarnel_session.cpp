@@ -155,12 +155,12 @@ HANDLE StartProcess(const Workspace& workspace, const std::string& arguments, DW
 }  // namespace
 
 SkarnelProcess::SkarnelProcess(const Workspace& workspace, const SharedConsole& console,
-                               const std::string& arguments, HANDLE standardOutput) {
+                               const std::string& arguments, Redirection redirection) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = console.input();
-  startup.hStdOutput = standardOutput ? standardOutput : console.output();
+  startup.hStdInput = redirection.input ? redirection.input : console.input();
+  startup.hStdOutput = redirection.output ? redirection.output : console.output();
   startup.hStdError = console.output();
   process_ = StartProcess(workspace, arguments, 0, startup, processId_);
 }

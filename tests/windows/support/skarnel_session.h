@@ -64,12 +64,19 @@ class SharedConsole : public Console {
   void Renew();
 };
 
+// Standard handles to give a run in place of the console's.
+struct Redirection {
+  HANDLE input = nullptr;
+  HANDLE output = nullptr;
+};
+
 // One run of Skarnel.exe.
 class SkarnelProcess {
  public:
-  // In the shared console; standard output goes to the console or, when given, to that file.
+  // In the shared console; standard input and output are the console's unless other (inheritable)
+  // handles are given.
   SkarnelProcess(const Workspace& workspace, const SharedConsole& console, const std::string& arguments,
-                 HANDLE standardOutput = nullptr);
+                 Redirection redirection = {});
   // In a console of its own. With waitForStandIn, this process attaches to that console once the
   // test's Presswick stand-in has been loaded, which is after Skarnel has checked who shares it.
   SkarnelProcess(const Workspace& workspace, const std::string& arguments, bool waitForStandIn);
