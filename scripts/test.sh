@@ -36,7 +36,8 @@ export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtm
 wineboot -i >/dev/null 2>&1
 # Without a window manager every window shown or hidden stalls; unmanaged windows do not.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wineserver -w
+# One server for all the tests, instead of a new one for every test program; stopped by cleanup.
+wineserver -p
 
 echo "== Windows tests under Wine"
 ctest --preset windows || status=1

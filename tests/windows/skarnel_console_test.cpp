@@ -50,20 +50,28 @@ class SkarnelTest : public ::testing::Test {
 
 TEST_F(SkarnelTest, HelpIsPrintedAndTheRunEndsWithCodeOne) {
   for (const char* arguments : {"--help", "-h", "nonsense --help", "-H --HELP --Help --help=1", "--manual 1 2",
-                                "--manual 1,2,3", "--file -h --manual"}) {
+                                "--manual 1,2,3"}) {
     SCOPED_TRACE(arguments);
     TheConsole().Renew();
     const Workspace workspace = MakeWorkspace("help");
     SkarnelProcess skarnel(workspace, console(), arguments);
     ASSERT_TRUE(skarnel.started());
-    if (std::string_view(arguments).starts_with("--file")) {
-      EXPECT_EQ(skarnel.WaitForExit(10000), 1u);  // "--file" decides: no file, no help
-      EXPECT_TRUE(console().Screen().starts_with("\nFatal run-time error:\nbad file number (-1)"));
-      continue;
-    }
     EXPECT_EQ(skarnel.WaitForExit(10000), 1u);
     EXPECT_EQ(console().Screen(), kHelpScreen);
   }
+}
+
+TEST_F(SkarnelTest, PrintingOnTheLastLineScrollsTheConsole) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  ASSERT_TRUE(GetConsoleScreenBufferInfo(console().output(), &info));
+  const SHORT lastRow = static_cast<SHORT>(info.dwSize.Y - 1);
+  SetConsoleCursorPosition(console().output(), COORD{0, lastRow});
+  const Workspace workspace = MakeWorkspace("scroll");
+  SkarnelProcess skarnel(workspace, console(), "-h");
+  EXPECT_EQ(skarnel.WaitForExit(10000), 1u);
+  // Every line feed on the last row moved the text up; the row the help ended on is empty.
+  const std::string rowsAbove(static_cast<std::size_t>(lastRow - 6), '\n');
+  EXPECT_EQ(console().Screen(), rowsAbove + std::string(kHelpScreen).substr(2));
 }
 
 TEST_F(SkarnelTest, FatalStopsReportOnTheConsoleAndInTheCrashReport) {
@@ -84,7 +92,7 @@ TEST_F(SkarnelTest, FatalStopsReportOnTheConsoleAndInTheCrashReport) {
       {"pointwell-without-findmouse",
        [](const Workspace& w) { w.InstallLibrary(POINTWELL_WITHOUT_FINDMOUSE_PATH, "Pointwell.dll"); }, "--mouse",
        "ERROR: Could not find a Pointwelll routine \n"},
-      {"no-gameinfo", [](const Workspace&) {}, "--file", "bad file number (-1)"},
+      {"no-gameinfo", [](const Workspace&) {}, "--file -h", "bad file number (-1)"},
       {"empty-gameinfo", [](const Workspace& w) { w.WriteFile(".gameInfo", ""); }, "--file",
        "ERROR: .gameInfo holds no calibration record \n"},
       {"short-gameinfo", [](const Workspace& w) { w.WriteFile(".gameInfo", "\xFE\x03\x09\x09\x09"); }, "--file",
@@ -204,6 +212,18 @@ TEST_F(SkarnelTest, StartMessagesReachARedirectedStandardOutput) {
             "Please click in game window and sit back! \r\n"
             "Game starting now! Click back to this window and press any key to exit... \r\n");
   EXPECT_EQ(console().Screen(), "");
+}
+
+TEST_F(SkarnelTest, FatalTextsGoToTheConsoleWhenStandardOutputIsRedirected) {
+  const Workspace workspace = MakeWorkspace("redirected-fatal");
+  const std::string output = (workspace.path() / "out.txt").string();
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE file = CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  SkarnelProcess skarnel(workspace, console(), "--file", {.output = file});
+  CloseHandle(file);
+  EXPECT_EQ(skarnel.WaitForExit(10000), 1u);
+  EXPECT_EQ(console().Screen(), AsScreen("\nFatal run-time error:\nbad file number (-1)\n\n"));
+  EXPECT_EQ(workspace.ReadFile("out.txt"), "");
 }
 
 TEST_F(SkarnelTest, WithStandardInputFromAPipeAWaitingByteEndsTheRun) {
