@@ -5,6 +5,7 @@
 #include "calibration_record.h"
 #include "capture_geometry.h"
 #include "dib.h"
+#include "power_up.h"
 
 namespace skarnel {
 
@@ -12,13 +13,6 @@ namespace skarnel {
 struct ScreenCentre {
   double x = 0;
   double y = 0;
-};
-
-// The power-up sighting of the current frame and the hold counter: steering pauses while TTL is 0
-// or more. TTL only ever counts down between sightings, so 64 bits never wrap.
-struct PowerUpRecord {
-  std::int32_t POWER = 0;
-  std::int64_t TTL = -1;
 };
 
 // What the run keeps from its start-up to its end.
