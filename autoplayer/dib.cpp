@@ -1,6 +1,18 @@
 #include "dib.h"
 
+#include "pixel_buffer.h"
+
 namespace skarnel {
+
+namespace {
+
+// The desktop as a copy source, taken at the first copy and kept for the run.
+HDC Screen() {
+  static const HDC desktop = GetDC(nullptr);
+  return desktop;
+}
+
+}  // namespace
 
 std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   HDC desktop = GetDC(nullptr);
@@ -18,7 +30,10 @@ std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
 
   RestoreDC(desktop, saved);
   ReleaseDC(nullptr, desktop);
-  if (!bitmap || !memory) {
+
+  HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
+  if (!bitmap || !memory || !dc || !SelectObject(dc, bitmap)) {
+    if (dc) DeleteDC(dc);
     if (bitmap) DeleteObject(bitmap);
     return std::nullopt;
   }
@@ -28,12 +43,21 @@ std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   dib.DibMemory = static_cast<std::uint8_t*>(memory);
   dib.DibWidth = width;
   dib.DibHeight = height;
-  dib.DibBytesPerLine = 4 * ((3 * width + 3) / 4);
+  dib.DibBytesPerLine = BytesPerLine(width);
   dib.DibBytesTotal = height * dib.DibBytesPerLine;
   dib.DibPadding = dib.DibBytesPerLine - 3 * width;
+  dib.DibDC = dc;
   return dib;
 }
 
-void killDib(const DibRecord& dib) { DeleteObject(dib.DibHandle); }
+void copyToDib(const DibRecord& dib, std::int32_t x1, std::int32_t y1, std::int64_t x2, std::int64_t y2) {
+  BitBlt(dib.DibDC, 0, 0, static_cast<int>(x2 - x1 + 1), static_cast<int>(y2 - y1 + 1), Screen(), x1, y1, SRCCOPY);
+  GdiFlush();  // the walk reads the pixel memory directly: the transfer must be complete
+}
+
+void killDib(const DibRecord& dib) {
+  DeleteDC(dib.DibDC);  // lets go of the bitmap
+  DeleteObject(dib.DibHandle);
+}
 
 }  // namespace skarnel

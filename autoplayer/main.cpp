@@ -9,6 +9,7 @@
 #include "dib.h"
 #include "grell_routines.h"
 #include "run_state.h"
+#include "screen_capture.h"
 #include "services.h"
 
 namespace skarnel {
@@ -42,11 +43,17 @@ DibRecord CaptureBitmap(ScreenPoint size) {
 
   RunState run;
   run.vals = grellRoutines::HandleCmdLine(commandLine);
-  if (!CalibrationInRange(run.vals)) FatalStop("ERROR: calibration value out of range \n");
   run.gunOffsetPos = {run.vals.aimX, run.vals.aimY};
   run.radarOffsetPos = {run.vals.radarX, run.vals.radarY};
+  // A centre whose capture corner is no screen point (NaN, infinite, huge) cannot be captured.
+  const auto gunLoc = CaptureCorner(run.gunOffsetPos.x, run.gunOffsetPos.y, run.aim);
+  const auto radarLoc = CaptureCorner(run.radarOffsetPos.x, run.radarOffsetPos.y, run.radar_size);
+  if (!gunLoc || !radarLoc) FatalStop("ERROR: calibration value out of range \n");
+  run.gunLoc = *gunLoc;
+  run.radarLoc = *radarLoc;
   run.dibAim = CaptureBitmap(run.aim);
   run.dibRadar = CaptureBitmap(run.radar_size);
+  ScreenCapture screen(run.dibAim, run.gunLoc, run.dibRadar, run.radarLoc);
 
   PrintText("Automated game playing starting in 2 seconds... \n");
   PrintText("Please click in game window and sit back! \n");
@@ -56,6 +63,7 @@ DibRecord CaptureBitmap(ScreenPoint size) {
 
   // The frame loop: runs flat out until a character is typed in the console.
   while (PollConsoleKey() < 0) {
+    PlayFrame(run.frame, keys, screen);
   }
 
   killDib(run.dibAim);

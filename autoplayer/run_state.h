@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "calibration_record.h"
 #include "capture_geometry.h"
 #include "dib.h"
-#include "power_up.h"
+#include "frame_state.h"
 
 namespace skarnel {
 
@@ -20,11 +18,14 @@ struct RunState {
   CalibrationRecord vals;
   ScreenCentre gunOffsetPos;    // the aim square's centre
   ScreenCentre radarOffsetPos;  // the radar's centre
-  PowerUpRecord PowerUpInfo;
   ScreenPoint radar_size = kRadarSize;
   ScreenPoint aim = kAimSize;
+  // The captures' top-left screen pixels. The centres never change, so neither do they.
+  ScreenPoint gunLoc;
+  ScreenPoint radarLoc;
   DibRecord dibAim;
   DibRecord dibRadar;
+  FrameState frame;  // the power-up hold and the state each frame sets afresh
 };
 
 }  // namespace skarnel

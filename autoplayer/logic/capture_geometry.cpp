@@ -26,9 +26,4 @@ std::optional<ScreenPoint> CaptureCorner(double centreX, double centreY, ScreenP
   return ScreenPoint{*x, *y};
 }
 
-bool CalibrationInRange(const CalibrationRecord& record) {
-  return CaptureCorner(record.aimX, record.aimY, kAimSize) &&
-         CaptureCorner(record.radarX, record.radarY, kRadarSize);
-}
-
 }  // namespace skarnel

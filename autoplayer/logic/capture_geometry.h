@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "calibration_record.h"
-
 namespace skarnel {
 
 struct ScreenPoint {
@@ -21,8 +19,5 @@ inline constexpr ScreenPoint kRadarSize{70, 70};
 // The top-left pixel of a capture of the given size around a centre: floor(centre - size / 2),
 // with the half size kept fractional. Nothing when the corner is no finite 32-bit screen point.
 std::optional<ScreenPoint> CaptureCorner(double centreX, double centreY, ScreenPoint size);
-
-// Whether both capture corners of a calibration are screen points.
-bool CalibrationInRange(const CalibrationRecord& record);
 
 }  // namespace skarnel

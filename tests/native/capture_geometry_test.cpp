@@ -35,11 +35,5 @@ TEST(CaptureCorner, RejectsCornersThatAreNoScreenPoint) {
   EXPECT_TRUE(CaptureCorner(-2147483613.0, 0, kRadarSize));
 }
 
-TEST(CalibrationInRange, ChecksBothRectangles) {
-  EXPECT_TRUE(CalibrationInRange({640, 512, 1180, 200}));
-  EXPECT_FALSE(CalibrationInRange({640, std::numeric_limits<double>::quiet_NaN(), 1180, 200}));
-  EXPECT_FALSE(CalibrationInRange({640, 512, std::numeric_limits<double>::infinity(), 200}));
-}
-
 }  // namespace
 }  // namespace skarnel

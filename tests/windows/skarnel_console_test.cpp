@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "support/game_window.h"
+#include "support/arena.h"
 #include "support/key_recorder.h"
 #include "support/screen_text.h"
 #include "support/skarnel_session.h"
@@ -25,8 +25,8 @@ constexpr const char* kHelpScreen =
     "--mouse   Use the mouse to designate the two locations (default)\n"
     "--help,-h Display this help";
 
-// {100, 200, 300, 32768} in the calibration file's encoding.
-constexpr std::string_view kGameInfo{"\xFE\x04\x6D\xD1\xF9\x2C\x81\xFA\x00\x80\x80", 11};
+// {760, 160, 860, 300} in the calibration file's encoding: the arena's aim square and radar.
+constexpr std::string_view kGameInfo{"\xFE\x04\xF9\xF8\x82\xA9\xF9\x5C\x83\xF9\x2C\x81", 12};
 
 SharedConsole& TheConsole() {
   static SharedConsole console;
@@ -142,7 +142,7 @@ bool MovePointer(int x, int y) {
 
 TEST_F(SkarnelTest, MouseCalibrationReadsThePointerAtEachKeyAndWritesTheFile) {
   const Workspace workspace = MakeWorkspace("mouse");
-  GameWindow game;
+  Arena game;
   SkarnelProcess skarnel(workspace, console(), "");
   ASSERT_TRUE(console().WaitForScreen("aiming square", 10000)) << console().Screen();
   ASSERT_TRUE(MovePointer(640, 512));
@@ -167,7 +167,8 @@ TEST_F(SkarnelTest, MouseCalibrationReadsThePointerAtEachKeyAndWritesTheFile) {
 TEST_F(SkarnelTest, StartMessagesPauseTwoSecondsThenForwardIsHeldUntilAKeyIsTyped) {
   const Workspace workspace = MakeWorkspace("start");
   workspace.WriteFile(".gameInfo", kGameInfo);
-  GameWindow game;
+  Arena game;  // all black: nothing to react to
+  ASSERT_TRUE(game.Show());
   KeyRecorder keys;
   SkarnelProcess skarnel(workspace, console(), "--file");
   ASSERT_TRUE(console().WaitForScreen("Please click in game window", 10000)) << console().Screen();

@@ -14,7 +14,13 @@ Workspace::Workspace(const std::string& name) {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
   path_ = fs::path(temp) / "skarnel-tests" / name;
-  fs::remove_all(path_);
+  // A run that has just ended may still hold its directory for a moment.
+  std::error_code error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::remove_all(path_, error);
+    if (!error) break;
+    Sleep(20);
+  }
   fs::create_directories(path_ / "library");
 }
 

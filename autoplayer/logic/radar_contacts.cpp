@@ -1,0 +1,75 @@
+#include "radar_contacts.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+
+namespace skarnel {
+
+namespace {
+
+constexpr std::int32_t kContactReach = 2;  // pixels on each axis around a contact's first pixel
+
+double Distance(const Neighbor& offset) {
+  const double dx = offset.dx;
+  const double dy = offset.dy;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+DotProductResult DotProduct(const Neighbor& /*heading*/, const Neighbor& offset) {
+  return {offset.dx <= 0 ? -1 : 1};
+}
+
+void RadarReset(FrameState& state) {
+  state.neighbors = 0;
+  state.nbr.clear();  // keeps its capacity
+  state.dis = 1000;
+  state.grell = {35, 35};
+}
+
+void ContactTest(std::int32_t x, std::int32_t y, const ColorTriple& color, FrameState& state) {
+  if (ColorMatch(color, TARGET_COLOR) == 0) return;
+  state.tloc = {x - state.grell.x, y - state.grell.y};
+  if (state.neighbors == 0) {
+    state.nbr.push_back(state.tloc);
+    state.neighbors = 1;
+    return;
+  }
+  // Always against a contact's first pixel, never against the pixels that fell near it.
+  state.foundspot = 0;
+  for (const Neighbor& contact : state.nbr) {
+    if (std::abs(contact.dx - state.tloc.dx) <= kContactReach &&
+        std::abs(contact.dy - state.tloc.dy) <= kContactReach) {
+      state.foundspot = 1;
+    }
+  }
+  if (state.foundspot == 0) {
+    state.nbr.push_back(state.tloc);
+    ++state.neighbors;
+  }
+}
+
+void SteeringStep(FrameState& state, const KeyRoutines& keys) {
+  if (state.PowerUpInfo.TTL >= 0) return;  // the power-up hold runs
+  state.closestID = 0;
+  for (std::int32_t i = 1; i <= state.neighbors; ++i) {
+    state.far_away = Distance(state.nbr[static_cast<std::size_t>(i - 1)]);
+    if (state.far_away <= state.dis) {
+      state.dis = state.far_away;
+      state.closestID = i;
+    }
+  }
+  if (state.closestID == 0) return;
+  state.temp = DotProduct({0, -1}, state.nbr[static_cast<std::size_t>(state.closestID - 1)]);
+  if (state.temp.side == -1) {
+    keys.Release(RIGHT);
+    keys.HoldDown(LEFT);
+  } else {
+    keys.Release(LEFT);
+    keys.HoldDown(RIGHT);
+  }
+}
+
+}  // namespace skarnel

@@ -1,0 +1,105 @@
+#include "arena.h"
+
+namespace {
+
+constexpr UINT kTakeFocus = WM_APP + 1;
+constexpr int kRowBytes = Arena::kWidth * 3;  // a multiple of 4: no filler
+
+Arena* g_arena = nullptr;  // the window procedure has no context argument
+
+}  // namespace
+
+Arena::Arena() : pixels_(static_cast<std::size_t>(kRowBytes * kHeight), 0) {
+  g_arena = this;
+  ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
+  WaitForSingleObject(ready_, 10000);
+}
+
+Arena::~Arena() {
+  PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+  WaitForSingleObject(thread_, 10000);
+  CloseHandle(thread_);
+  CloseHandle(ready_);
+  g_arena = nullptr;
+}
+
+void Arena::Clear() { std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0}); }
+
+void Arena::Set(int screenX, int screenY, Colour colour) {
+  const int x = screenX - kLeft, y = screenY - kTop;
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  const std::size_t at = static_cast<std::size_t>(y * kRowBytes + 3 * x);
+  for (std::size_t i = 0; i < 3; ++i) pixels_[at + i] = colour[i];
+}
+
+LRESULT CALLBACK Arena::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kTakeFocus) {
+    SetForegroundWindow(window);
+    SetFocus(window);
+    return 0;
+  }
+  if (message == WM_PAINT && g_arena) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, g_arena->pixels_.data(), &info, DIB_RGB_COLORS);
+    EndPaint(window, &paint);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+DWORD WINAPI Arena::Thread(LPVOID self) {
+  auto* arena = static_cast<Arena*>(self);
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "SkarnelTestArena";
+  RegisterClassA(&windowClass);
+  arena->window_ = CreateWindowExA(WS_EX_TOPMOST, "SkarnelTestArena", "Arena", WS_POPUP | WS_VISIBLE, kLeft, kTop,
+                                   kWidth, kHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
+  SetEvent(arena->ready_);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  DestroyWindow(arena->window_);
+  return 0;
+}
+
+bool Arena::Show() {
+  // The window's thread paints; reading the pixels back from the screen waits until the X server
+  // has drawn them, so another process's copy sees them too.
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HDC screen = GetDC(nullptr);
+  bool shown = false;
+  for (int attempt = 0; attempt < 200 && !shown; ++attempt) {
+    shown = true;
+    for (int y = 0; y < kHeight && shown; y += 7) {
+      for (int x = 0; x < kWidth && shown; x += 7) {
+        const std::uint8_t* p = &pixels_[static_cast<std::size_t>(y * kRowBytes + 3 * x)];
+        shown = GetPixel(screen, kLeft + x, kTop + y) == RGB(p[2], p[1], p[0]);
+      }
+    }
+    if (!shown) Sleep(5);
+  }
+  ReleaseDC(nullptr, screen);
+  return shown;
+}
+
+bool Arena::TakeFocus() const {
+  PostMessageA(window_, kTakeFocus, 0, 0);
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (GetForegroundWindow() == window_) return true;
+    Sleep(5);
+  }
+  return false;
+}

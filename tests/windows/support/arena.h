@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The game, as far as Skarnel can tell: a window at a fixed place on the screen that shows
+// scripted pictures in exact 24-bit colours and takes the keyboard focus, as the user clicks into
+// the game during Skarnel's start-up pause.
+class Arena {
+ public:
+  using Colour = std::array<std::uint8_t, 3>;  // blue, green, red, as pixels lie in memory
+
+  static constexpr int kLeft = 700, kTop = 100, kWidth = 300, kHeight = 300;
+
+  Arena();
+  ~Arena();
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  // The picture to show next: every pixel black, then single pixels at screen positions.
+  void Clear();
+  void Set(int screenX, int screenY, Colour colour);
+  // Puts the picture on the screen and returns once it is there for everyone to copy.
+  bool Show();
+
+  // Brings the window to the front and waits until it has the focus.
+  bool TakeFocus() const;
+
+ private:
+  static DWORD WINAPI Thread(LPVOID self);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  std::vector<std::uint8_t> pixels_;  // top-down rows of kWidth pixels, 3 bytes each
+  HANDLE ready_ = nullptr;
+  HANDLE thread_ = nullptr;
+  DWORD threadId_ = 0;
+  HWND window_ = nullptr;
+};
