@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "support/library.h"
+#include "support/pointer.h"
 
 namespace {
 
@@ -26,21 +27,10 @@ class PointwellTest : public ::testing::Test {
   TestMultiplyFn testMultiply_ = nullptr;
 };
 
-// Wine moves the X pointer asynchronously: wait until the system reports the new position.
-bool MovePointer(POINT target) {
-  if (!SetCursorPos(target.x, target.y)) return false;
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    POINT now;
-    if (GetCursorPos(&now) && now.x == target.x && now.y == target.y) return true;
-    Sleep(5);
-  }
-  return false;
-}
-
 TEST_F(PointwellTest, FindMouseWritesThePointerPosition) {
   for (const POINT target : {POINT{0, 0}, POINT{321, 123}, POINT{1023, 767}}) {
     SCOPED_TRACE(testing::Message() << target.x << "," << target.y);
-    ASSERT_TRUE(MovePointer(target));
+    ASSERT_TRUE(MovePointer(target.x, target.y));
     std::int32_t x = 77, y = 77;
     EXPECT_NE(findMouse_(&x, &y), 0);
     EXPECT_EQ(x, target.x);

@@ -6,6 +6,7 @@
 
 #include "support/arena.h"
 #include "support/key_recorder.h"
+#include "support/pointer.h"
 #include "support/screen_text.h"
 #include "support/skarnel_session.h"
 
@@ -127,17 +128,6 @@ TEST_F(SkarnelTest, AFatalStopGoesOnWhereNoCrashReportCanBeCreated) {
   EXPECT_EQ(skarnel.WaitForExit(10000), 1u);
   EXPECT_EQ(console().Screen(), AsScreen("\nFatal run-time error:\nbad file number (-1)\n\n"));
   EXPECT_TRUE(std::filesystem::is_directory(workspace.path() / "skarnel-crash.txt"));
-}
-
-// Wine moves the X pointer asynchronously: wait until the system reports the new position.
-bool MovePointer(int x, int y) {
-  if (!SetCursorPos(x, y)) return false;
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    POINT now;
-    if (GetCursorPos(&now) && now.x == x && now.y == y) return true;
-    Sleep(5);
-  }
-  return false;
 }
 
 TEST_F(SkarnelTest, MouseCalibrationReadsThePointerAtEachKeyAndWritesTheFile) {
