@@ -3,8 +3,8 @@
 # is already there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev googletest g++-mingw-w64-i686 binutils-mingw-w64-i686
-          wine wine32:i386 xvfb)
+packages=(cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev
+          g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb)
 
 missing=()
 for package in "${packages[@]}"; do
