@@ -75,10 +75,12 @@ DWORD WINAPI Arena::Thread(LPVOID self) {
   return 0;
 }
 
+void Arena::Paint() const { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE); }
+
 bool Arena::Show() {
   // The window's thread paints; reading the pixels back from the screen waits until the X server
   // has drawn them, so another process's copy sees them too.
-  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Paint();
   HDC screen = GetDC(nullptr);
   bool shown = false;
   for (int attempt = 0; attempt < 200 && !shown; ++attempt) {

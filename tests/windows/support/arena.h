@@ -25,6 +25,8 @@ class Arena {
   void Set(int screenX, int screenY, Colour colour);
   // Puts the picture on the screen and returns once it is there for everyone to copy.
   bool Show();
+  // Asks for the picture to be put on the screen, without waiting for it.
+  void Paint() const;
 
   // Brings the window to the front and waits until it has the focus.
   bool TakeFocus() const;

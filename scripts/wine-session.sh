@@ -1,0 +1,27 @@
+# Sourced by the scripts that run Windows programs: starts a virtual X display and a fresh Wine
+# prefix of this run's own, and stops both when the sourcing script exits, by PID and by prefix,
+# removing the prefix, so that a second run starts from the same state.
+
+wine_scratch=$(mktemp -d /tmp/skarnel-wine.XXXXXX)
+wine_xvfb_pid=
+stop_wine_session() {
+  [ -d "$wine_scratch/prefix" ] && WINEPREFIX=$wine_scratch/prefix wineserver -k 2>/dev/null
+  [ -n "$wine_xvfb_pid" ] && kill "$wine_xvfb_pid" 2>/dev/null && wait "$wine_xvfb_pid" 2>/dev/null
+  rm -rf "$wine_scratch"
+}
+trap stop_wine_session EXIT
+
+# A display of our own: Xvfb picks a free number and reports it. Its screen starts black (-br):
+# the default stipple would show Skarnel white "walls" wherever it looks.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$wine_scratch/display" >/dev/null 2>&1 &
+wine_xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$wine_scratch/display" ] && break; sleep 0.1; done
+[ -s "$wine_scratch/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$wine_scratch/display")"
+
+export WINEPREFIX=$wine_scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1
+# Without a window manager every window shown or hidden stalls; unmanaged windows do not.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# One server for all the programs, instead of a new one for each; stopped on exit.
+wineserver -p
