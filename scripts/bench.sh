@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake --preset native >/dev/null && cmake --build --preset native -j "$(nproc)" --target frame_walk_bench >/dev/null
+cmake --preset native >/dev/null && cmake --build --preset native -j "$(nproc)" --target frame_benchmarks >/dev/null
 cmake --preset windows >/dev/null && cmake --build --preset windows -j "$(nproc)" --target frame_bench >/dev/null
 
 echo "== one frame's walks and decisions (native, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs))"
-build/native/bench/frame_walk_bench --benchmark_counters_tabular=true
+build/native/bench/frame_benchmarks
 
 source scripts/wine-session.sh
 echo

@@ -1,5 +1,6 @@
 #include "radar_contacts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -8,12 +9,28 @@ namespace skarnel {
 
 namespace {
 
-constexpr std::int32_t kContactReach = 2;  // pixels on each axis around a contact's first pixel
-
 double Distance(const Neighbor& offset) {
   const double dx = offset.dx;
   const double dy = offset.dy;
   return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether the pixel under test lies within kContactReach on both axes of some contact's first
+// pixel. Always against first pixels, never against the pixels that fell near them.
+bool NearAContact(const FrameState& state) {
+  if (state.contactGrid.HoldsEveryMark() && ContactGrid::Covers(state.tloc)) {
+    return state.contactGrid.NearAMark(state.tloc);
+  }
+  // A capture larger than the radar: compare with every contact.
+  return std::any_of(state.nbr.begin(), state.nbr.end(), [&](const Neighbor& contact) {
+    return std::abs(contact.dx - state.tloc.dx) <= kContactReach &&
+           std::abs(contact.dy - state.tloc.dy) <= kContactReach;
+  });
+}
+
+void AddContact(FrameState& state) {
+  state.nbr.push_back(state.tloc);
+  state.contactGrid.Mark(state.tloc);
 }
 
 }  // namespace
@@ -24,6 +41,7 @@ DotProductResult DotProduct(const Neighbor& /*heading*/, const Neighbor& offset)
 
 void RadarReset(FrameState& state) {
   state.neighbors = 0;
+  state.contactGrid.Clear(state.nbr);
   state.nbr.clear();  // keeps its capacity
   state.dis = 1000;
   state.grell = {35, 35};
@@ -33,20 +51,13 @@ void ContactTest(std::int32_t x, std::int32_t y, const ColorTriple& color, Frame
   if (ColorMatch(color, TARGET_COLOR) == 0) return;
   state.tloc = {x - state.grell.x, y - state.grell.y};
   if (state.neighbors == 0) {
-    state.nbr.push_back(state.tloc);
+    AddContact(state);
     state.neighbors = 1;
     return;
   }
-  // Always against a contact's first pixel, never against the pixels that fell near it.
-  state.foundspot = 0;
-  for (const Neighbor& contact : state.nbr) {
-    if (std::abs(contact.dx - state.tloc.dx) <= kContactReach &&
-        std::abs(contact.dy - state.tloc.dy) <= kContactReach) {
-      state.foundspot = 1;
-    }
-  }
+  state.foundspot = NearAContact(state) ? 1 : 0;
   if (state.foundspot == 0) {
-    state.nbr.push_back(state.tloc);
+    AddContact(state);
     ++state.neighbors;
   }
 }

@@ -1,0 +1,134 @@
+// The contact test's neighbourhood lookup against a plain scan over every contact, on random radar
+// images.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "frame_test_support.h"
+#include "pixel_walk.h"
+#include "radar_contacts.h"
+
+namespace skarnel {
+namespace {
+
+constexpr ColorTriple kGreen{0, 255, 0};
+
+// The contact test as a straightforward comparison with every contact's first pixel. Like the
+// frame's, `tloc` and `foundspot` keep their values from one image to the next.
+struct ScanContacts {
+  std::vector<Neighbor> nbr;
+  std::int32_t neighbors = 0;
+  Neighbor tloc;
+  std::int32_t foundspot = 0;
+
+  void Reset() {
+    nbr.clear();
+    neighbors = 0;
+  }
+
+  void Test(std::int32_t x, std::int32_t y, const ColorTriple& color) {
+    if (color != kGreen) return;
+    tloc = {x - 35, y - 35};
+    if (neighbors == 0) {
+      nbr.push_back(tloc);
+      neighbors = 1;
+      return;
+    }
+    foundspot = 0;
+    for (const Neighbor& contact : nbr) {
+      if (std::abs(contact.dx - tloc.dx) <= 2 && std::abs(contact.dy - tloc.dy) <= 2) foundspot = 1;
+    }
+    if (foundspot == 0) {
+      nbr.push_back(tloc);
+      ++neighbors;
+    }
+  }
+};
+
+// The steering calls for these contacts: towards the nearest, the later of equally near ones.
+std::vector<KeyCall> SteeringCalls(const std::vector<Neighbor>& contacts) {
+  const auto square = [](const Neighbor& n) { return n.dx * n.dx + n.dy * n.dy; };
+  std::optional<Neighbor> nearest;
+  for (const Neighbor& contact : contacts) {
+    if (!nearest || square(contact) <= square(*nearest)) nearest = contact;
+  }
+  if (!nearest) return {};
+  if (nearest->dx <= 0) return {{"Release", RIGHT}, {"HoldDown", LEFT}};
+  return {{"Release", LEFT}, {"HoldDown", RIGHT}};
+}
+
+// Green scattered at one of several densities, over some random green rectangles.
+Image RandomRadar(std::mt19937& random, std::int32_t width, std::int32_t height) {
+  static constexpr double kDensities[] = {0.0, 0.001, 0.005, 0.02, 0.08, 0.25, 0.5, 0.8, 0.97, 1.0};
+  std::uniform_int_distribution<std::size_t> pickDensity(0, std::size(kDensities) - 1);
+  std::bernoulli_distribution green(kDensities[pickDensity(random)]);
+  Image image(width, height);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (green(random)) image.Set(x, y, kGreen);
+    }
+  }
+  std::uniform_int_distribution<std::int32_t> count(0, 12), side(1, 7);
+  std::uniform_int_distribution<std::int32_t> left(0, width - 1), top(0, height - 1);
+  for (std::int32_t n = count(random); n > 0; --n) {
+    const std::int32_t x0 = left(random), y0 = top(random), w = side(random), h = side(random);
+    for (std::int32_t y = y0; y < std::min(y0 + h, height); ++y) {
+      for (std::int32_t x = x0; x < std::min(x0 + w, width); ++x) image.Set(x, y, kGreen);
+    }
+  }
+  return image;
+}
+
+// One frame state for all images, so that each radar reset must undo the image before.
+void CompareOnRandomImages(std::int32_t width, std::int32_t height, std::uint32_t firstSeed,
+                           std::uint32_t images) {
+  FrameState state;
+  ScanContacts scan;
+  const KeyRoutines keys = RecordingKeys();
+  recordedCalls.clear();
+  for (std::uint32_t seed = firstSeed; seed < firstSeed + images; ++seed) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height << ", seed " << seed);
+    std::mt19937 random(seed);
+    const Image image = RandomRadar(random, width, height);
+
+    RadarReset(state);
+    scan.Reset();
+    std::optional<RadarPixel> firstDifference;
+    WalkPixels(image.View(), [&](std::int32_t x, std::int32_t y, const ColorTriple& color) {
+      ContactTest(x, y, color, state);
+      scan.Test(x, y, color);
+      if (!firstDifference && (state.foundspot != scan.foundspot || state.tloc != scan.tloc ||
+                               state.neighbors != scan.neighbors)) {
+        firstDifference = RadarPixel{x, y};
+      }
+      return RowStep::Continue;
+    });
+    ASSERT_FALSE(firstDifference) << "first at (" << firstDifference->x << ", "
+                                  << firstDifference->y << ")";
+    ASSERT_EQ(state.nbr, scan.nbr);
+
+    SteeringStep(state, keys);
+    ASSERT_EQ(TakeCalls(), SteeringCalls(scan.nbr));
+  }
+}
+
+TEST(ContactLookup, FindsTheSameContactsAsAScanOverEveryContact) {
+  CompareOnRandomImages(70, 70, 1, 300);
+}
+
+// Offsets beyond the radar's reach the lookup's covered range and must still count.
+TEST(ContactLookup, FindsTheSameContactsInCapturesOfOtherSizes) {
+  CompareOnRandomImages(90, 76, 1001, 40);
+  CompareOnRandomImages(71, 70, 2001, 40);
+  CompareOnRandomImages(24, 40, 3001, 40);
+}
+
+}  // namespace
+}  // namespace skarnel
