@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace skarnel {
@@ -15,7 +16,12 @@ inline constexpr ColorTriple POWERUP_COLOR{255, 153, 153};     // power-up sight
 inline constexpr ColorTriple WALL_COLOR{255, 255, 255};        // wall on the radar
 
 // 1 when the two triples are equal byte for byte, else 0. Blue is compared first, then green,
-// then red, stopping at the first pair that differs.
-std::int32_t ColorMatch(const ColorTriple& a, const ColorTriple& b);
+// then red, stopping at the first pair that differs. Inline: every pixel of every frame comes here.
+inline std::int32_t ColorMatch(const ColorTriple& a, const ColorTriple& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return 0;
+  }
+  return 1;
+}
 
 }  // namespace skarnel
