@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds both configurations and runs every test: the portable logic's unit tests natively, and
-# the Windows binaries under Wine on a virtual X display, in a Wine prefix of this run's own.
-# Everything this script starts it stops again, so a second run starts from the same state.
+# Builds the configurations and runs every test: the portable logic's unit tests natively, then
+# under ASan and UBSan with each fuzz target run for FUZZ_SECONDS (default 60), then the Windows
+# binaries under Wine on a virtual X display, in a Wine prefix of this run's own. Everything this
+# script starts it stops again, so a second run starts from the same state.
+#   scripts/test.sh [FUZZ_SECONDS]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,9 @@ cmake --preset windows >/dev/null && cmake --build --preset windows -j "$jobs" |
 status=0
 echo "== native tests"
 ctest --preset native -j "$jobs" || status=1
+
+echo "== sanitizers and fuzzing"
+scripts/fuzz.sh "${1:-60}" || status=1
 
 source scripts/wine-session.sh
 echo "== Windows tests under Wine"
