@@ -23,6 +23,6 @@ export WINEPREFIX=$wine_scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,
 wineboot -i >/dev/null 2>&1
 # Without a window manager every window shown or hidden stalls; unmanaged windows do not.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-# One server for all the programs, instead of a new one for each; stopped on exit.
-wineserver -k 2>/dev/null || true
-wineserver -p
+# One server for all the programs, instead of a new one for each; stopped on exit. The set-up's
+# server may still be running, and then it answers so; either way a server is there.
+wineserver -p 2>/dev/null || true
