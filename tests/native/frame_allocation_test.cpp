@@ -40,15 +40,6 @@ constexpr ColorTriple kGreen{0, 255, 0};
 constexpr ColorTriple kPowerUp{255, 153, 153};
 constexpr ColorTriple kWhite{255, 255, 255};
 
-// Key routines that record nothing (the recording would allocate).
-KeyRoutines IdleKeys() {
-  KeyRoutines keys;
-  keys.SendInput = [](std::int32_t, std::int32_t) -> std::int32_t { return 0; };
-  keys.HoldDown = [](std::int32_t) -> std::int32_t { return 0; };
-  keys.Release = [](std::int32_t) -> std::int32_t { return 0; };
-  return keys;
-}
-
 struct FrameImages {
   const Image* aim;
   const Image* radar;

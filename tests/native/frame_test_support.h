@@ -57,6 +57,15 @@ inline KeyRoutines RecordingKeys() {
 }
 
 // The calls recorded so far; the recording starts afresh.
+// Key routines that do nothing and record nothing (a recording would allocate and cost time).
+inline KeyRoutines IdleKeys() {
+  KeyRoutines keys;
+  keys.SendInput = [](std::int32_t, std::int32_t) -> std::int32_t { return 0; };
+  keys.HoldDown = [](std::int32_t) -> std::int32_t { return 0; };
+  keys.Release = [](std::int32_t) -> std::int32_t { return 0; };
+  return keys;
+}
+
 inline std::vector<KeyCall> TakeCalls() { return std::exchange(recordedCalls, {}); }
 
 // The six calls of one going-around manoeuvre turning with `turnKey`.
