@@ -10,8 +10,8 @@
 #include "colors.h"
 #include "frame.h"
 #include "frame_state.h"
-#include "key_codes.h"
 #include "frame_test_support.h"
+#include "key_codes.h"
 #include "pixel_buffer.h"
 
 namespace skarnel {

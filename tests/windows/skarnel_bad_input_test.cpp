@@ -21,11 +21,6 @@ constexpr const char* kOutOfRange = "ERROR: calibration value out of range \n";
 // The calibration file of a mouse calibration at (640, 512) and (1180, 200).
 const std::string kValidFile = "\xFE\x04\xF9\x80\x82\xF9\x00\x82\xF9\x9C\x84\xD1"s;
 
-SharedConsole& TheConsole() {
-  static SharedConsole console;
-  return console;
-}
-
 struct Case {
   std::string name;
   std::string arguments;

@@ -29,11 +29,6 @@ constexpr const char* kHelpScreen =
 // {760, 160, 860, 300} in the calibration file's encoding: the arena's aim square and radar.
 constexpr std::string_view kGameInfo{"\xFE\x04\xF9\xF8\x82\xA9\xF9\x5C\x83\xF9\x2C\x81", 12};
 
-SharedConsole& TheConsole() {
-  static SharedConsole console;
-  return console;
-}
-
 class SkarnelTest : public ::testing::Test {
  protected:
   void SetUp() override { TheConsole().Renew(); }

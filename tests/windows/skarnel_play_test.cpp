@@ -41,11 +41,6 @@ std::vector<Key> Keys(const std::vector<KeyEvent>& events) {
   return keys;
 }
 
-SharedConsole& TheConsole() {
-  static SharedConsole console;
-  return console;
-}
-
 class SkarnelPlayTest : public ::testing::Test {
  protected:
   void SetUp() override { StartCase(); }

@@ -116,6 +116,11 @@ void Console::Type(char letter) const {
 
 SharedConsole::SharedConsole() { Renew(); }
 
+SharedConsole& TheConsole() {
+  static SharedConsole console;
+  return console;
+}
+
 void SharedConsole::Renew() {
   CloseHandles();
   FreeConsole();

@@ -64,6 +64,9 @@ class SharedConsole : public Console {
   void Renew();
 };
 
+// The test program's one shared console, made at its first use.
+SharedConsole& TheConsole();
+
 // Standard handles to give a run in place of the console's.
 struct Redirection {
   HANDLE input = nullptr;
