@@ -51,8 +51,14 @@ std::int32_t PollConsoleKey() {
     INPUT_RECORD record;
     DWORD pending = 0;
     if (!PeekConsoleInputA(input, &record, 1, &pending) || pending == 0) return kNoKey;
-    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return ReadKeyCharacter();
-    // Key releases, mouse, focus, menu and size events mean nothing here.
+    // Only a key press that yields a character is read, so the read returns at once and the frame
+    // loop never waits: Shift, Ctrl, Alt, the arrow and function keys, and the arrow keys that
+    // Skarnel itself presses while its own console has the focus, are passed over like key
+    // releases, mouse, focus, menu and size events.
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+        record.Event.KeyEvent.uChar.AsciiChar != 0) {
+      return ReadKeyCharacter();
+    }
     ReadConsoleInputA(input, &record, 1, &pending);
   }
 }

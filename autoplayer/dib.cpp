@@ -50,8 +50,10 @@ std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   return dib;
 }
 
-void copyToDib(const DibRecord& dib, std::int32_t x1, std::int32_t y1, std::int64_t x2, std::int64_t y2) {
-  BitBlt(dib.DibDC, 0, 0, static_cast<int>(x2 - x1 + 1), static_cast<int>(y2 - y1 + 1), Screen(), x1, y1, SRCCOPY);
+void copyToDib(const DibRecord& dib, const OnScreenPart& part) {
+  const ScreenRect& source = part.onScreen;
+  BitBlt(dib.DibDC, part.inCapture.x, part.inCapture.y, source.size.x, source.size.y, Screen(), source.corner.x,
+         source.corner.y, SRCCOPY);
   GdiFlush();  // the walk reads the pixel memory directly: the transfer must be complete
 }
 

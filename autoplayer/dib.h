@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "capture_geometry.h"
+
 namespace skarnel {
 
 struct DibRecord {
@@ -27,10 +29,9 @@ struct DibRecord {
 // A new capture bitmap, or nothing when the system cannot create one.
 std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height);
 
-// Copies the desktop rectangle with the inclusive corners (x1, y1) and (x2, y2) into the bitmap at
-// (0, 0), clipped to the bitmap. Desktop pixels outside the screen leave their bitmap pixels as
-// they were.
-void copyToDib(const DibRecord& dib, std::int32_t x1, std::int32_t y1, std::int64_t x2, std::int64_t y2);
+// Copies the part of a capture that lies on the screen from the desktop into the bitmap. The
+// bitmap's other pixels stay as they are.
+void copyToDib(const DibRecord& dib, const OnScreenPart& part);
 
 void killDib(const DibRecord& dib);
 

@@ -7,6 +7,7 @@
 #include "capture_geometry.h"
 #include "command_words.h"
 #include "dib.h"
+#include "game_keys.h"
 #include "grell_routines.h"
 #include "run_state.h"
 #include "screen_capture.h"
@@ -39,7 +40,7 @@ DibRecord CaptureBitmap(ScreenPoint size) {
 
 [[noreturn]] void Run(const std::vector<std::string>& commandLine) {
   grellRoutines::BindPresswick();
-  const KeyRoutines& keys = grellRoutines::presswick.keys;
+  GameKeys keys(grellRoutines::presswick.keys);
 
   RunState run;
   run.vals = grellRoutines::HandleCmdLine(commandLine);
@@ -59,6 +60,7 @@ DibRecord CaptureBitmap(ScreenPoint size) {
   PrintText("Please click in game window and sit back! \n");
   SleepSeconds(2);  // time for the user to give the game window the focus
   PrintText("Game starting now! Click back to this window and press any key to exit... \n");
+  ReleaseKeysOnAbruptEnd(keys);
   keys.HoldDown(UP);
 
   // The frame loop: runs flat out until a character is typed in the console.
@@ -68,7 +70,7 @@ DibRecord CaptureBitmap(ScreenPoint size) {
 
   killDib(run.dibAim);
   killDib(run.dibRadar);
-  keys.Release(UP);
+  keys.ReleaseHeld();  // forward, then the turn key the last steering frame left down
   NormalEnd();
 }
 

@@ -8,8 +8,6 @@ namespace skarnel {
 
 namespace {
 
-LONG WINAPI EndOnException(EXCEPTION_POINTERS*) { return EXCEPTION_EXECUTE_HANDLER; }
-
 // The crash-report file, written anew in text mode so that its lines end in CR LF. A file that
 // cannot be created is passed over.
 void WriteCrashReport(std::string_view message) {
@@ -34,8 +32,6 @@ void ApplyPressEnterRule() {
 }
 
 }  // namespace
-
-void InstallExceptionFilter() { SetUnhandledExceptionFilter(EndOnException); }
 
 void SleepSeconds(std::int32_t seconds) {
   if (seconds >= 1) Sleep(static_cast<DWORD>(seconds) * 1000);

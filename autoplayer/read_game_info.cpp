@@ -1,24 +1,21 @@
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
+#include "calibration_reader.h"
 #include "grell_routines.h"
 #include "services.h"
-#include "value_encoding.h"
 
 namespace skarnel::grellRoutines {
 
 CalibrationRecord ReadGameInfo() {
   std::FILE* file = std::fopen(".gameInfo", "rb");
   if (!file) FatalStop("bad file number (-1)");
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
+  // Read as a stream, only as far as the record reaches: the file's size costs nothing.
+  const auto record = ReadCalibrationRecord([file]() -> std::optional<std::uint8_t> {
+    const int byte = std::fgetc(file);
+    if (byte == EOF) return std::nullopt;
+    return static_cast<std::uint8_t>(byte);
+  });
   std::fclose(file);
-
-  const auto record = DecodeCalibrationRecord(bytes);
   if (!record) FatalStop("ERROR: .gameInfo holds no calibration record \n");
   return *record;
 }

@@ -1,24 +1,45 @@
 #include "screen_capture.h"
 
+#include <windows.h>
+
+#include <cstring>
+
 namespace skarnel {
 
 namespace {
 
-// Asks for one column and one row more than the bitmap holds, as the inclusive corners reach; the
-// copy is clipped to the bitmap.
-PixelBuffer Capture(const DibRecord& dib, ScreenPoint corner) {
-  copyToDib(dib, corner.x, corner.y, std::int64_t{corner.x} + dib.DibWidth, std::int64_t{corner.y} + dib.DibHeight);
-  return PixelBuffer{dib.DibMemory, dib.DibWidth, dib.DibHeight, dib.DibBytesPerLine, dib.DibPadding};
+// The virtual screen: every monitor's pixels, in the coordinates that copies from the desktop use.
+ScreenRect ScreenBounds() {
+  return {{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+          {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
 }
 
 }  // namespace
 
 ScreenCapture::ScreenCapture(const DibRecord& dibAim, ScreenPoint gunLoc, const DibRecord& dibRadar,
                              ScreenPoint radarLoc)
-    : dibAim_(dibAim), dibRadar_(dibRadar), gunLoc_(gunLoc), radarLoc_(radarLoc) {}
+    : dibAim_(dibAim), dibRadar_(dibRadar), gunLoc_(gunLoc), radarLoc_(radarLoc), screen_(ScreenBounds()) {}
 
-PixelBuffer ScreenCapture::CaptureAimSquare() { return Capture(dibAim_, gunLoc_); }
+PixelBuffer ScreenCapture::CaptureAimSquare() {
+  if (++framesSinceBoundsRead_ == kFramesPerBoundsRead) {
+    framesSinceBoundsRead_ = 0;
+    screen_ = ScreenBounds();
+  }
+  return Capture(dibAim_, gunLoc_);
+}
 
 PixelBuffer ScreenCapture::CaptureRadar() { return Capture(dibRadar_, radarLoc_); }
+
+// No coordinate off the screen reaches the copy: X11 coordinates are 16 bits, so such a copy
+// would read pixels 65536 away, and one that reaches past an edge comes back all black.
+PixelBuffer ScreenCapture::Capture(const DibRecord& dib, ScreenPoint corner) const {
+  const ScreenPoint size{dib.DibWidth, dib.DibHeight};
+  const auto part = PartOnScreen(corner, size, screen_);
+  if (!part || part->onScreen.size != size) {
+    std::memset(dib.DibMemory, 0, static_cast<std::size_t>(dib.DibBytesTotal));  // off the screen: black
+  }
+  if (part) copyToDib(dib, *part);
+  return PixelBuffer{dib.DibMemory, dib.DibWidth, dib.DibHeight, dib.DibBytesPerLine, dib.DibPadding};
+}
 
 }  // namespace skarnel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "capture_geometry.h"
 #include "dib.h"
 #include "frame.h"
@@ -7,7 +9,8 @@
 namespace skarnel {
 
 // The screen side of every frame: the aim square and the radar copied from the desktop into their
-// capture bitmaps, handed on as pixel buffers read in place.
+// capture bitmaps, handed on as pixel buffers read in place. Only the part of a capture that lies
+// on the screen is copied; the rest reads as black, as Windows shows it there.
 class ScreenCapture final : public FrameCapture {
  public:
   // The corners come from the run's centres; the bitmaps must outlive the capture.
@@ -17,10 +20,18 @@ class ScreenCapture final : public FrameCapture {
   PixelBuffer CaptureRadar() override;
 
  private:
+  // Reading the screen's bounds costs about a millisecond under Wine, a tenth of a frame, so they
+  // are read again only every so many frames: often enough to follow a change of display.
+  static constexpr std::uint32_t kFramesPerBoundsRead = 256;
+
+  PixelBuffer Capture(const DibRecord& dib, ScreenPoint corner) const;
+
   const DibRecord& dibAim_;
   const DibRecord& dibRadar_;
   ScreenPoint gunLoc_;
   ScreenPoint radarLoc_;
+  ScreenRect screen_;
+  std::uint32_t framesSinceBoundsRead_ = 0;
 };
 
 }  // namespace skarnel

@@ -16,6 +16,12 @@ namespace skarnel {
 // at once with the exception's code.
 void InstallExceptionFilter();
 
+class GameKeys;
+
+// From the start of play: the console's close, Ctrl+C, Ctrl+Break, logoff and shutdown events and
+// a processor exception let go of the keys held in `keys` before they end the process.
+void ReleaseKeysOnAbruptEnd(GameKeys& keys);
+
 // Process start: whether other processes share this console, which spares them the Press Enter
 // prompt of a fatal stop.
 void CheckSharedConsole();

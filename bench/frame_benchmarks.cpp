@@ -43,7 +43,7 @@ class PreparedCapture : public FrameCapture {
 
 void RunFrames(benchmark::State& bench, const Image& aim, const Image& radar) {
   PreparedCapture capture(aim, radar);
-  const KeyRoutines keys = IdleKeys();
+  GameKeys keys{IdleKeys()};
   FrameState state;
   for (auto _ : bench) {
     PlayFrame(state, keys, capture);

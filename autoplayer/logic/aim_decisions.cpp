@@ -15,15 +15,15 @@ void FrameStartReset(FrameState& state) {
   state.PowerUpInfo.POWER = 0;
 }
 
-void FireTest(const ColorTriple& color, FrameState& state, const KeyRoutines& keys) {
+void FireTest(const ColorTriple& color, FrameState& state, GameKeys& keys) {
   if (state.Can_Shoot != 1) return;
   if (ColorMatch(color, TARGET_COLOR) == 1 || ColorMatch(color, TARGET_COLOR_ALT) == 1) {
-    keys.SendInput(SPACEBAR, kShotTime);
+    keys.PressFor(SPACEBAR, kShotTime);
     state.Can_Shoot = 0;
   }
 }
 
-RowStep PowerUpTest(const ColorTriple& color, FrameState& state, const KeyRoutines& keys) {
+RowStep PowerUpTest(const ColorTriple& color, FrameState& state, GameKeys& keys) {
   if (ColorMatch(color, POWERUP_COLOR) == 0) return RowStep::Continue;
   // A running hold is never renewed or lengthened.
   if (state.PowerUpInfo.TTL < 0) state.PowerUpInfo.TTL = POWERUP_HOLD_FRAMES;
@@ -40,7 +40,7 @@ void HoldCountdown(FrameState& state) {
   if (state.PowerUpInfo.TTL > std::numeric_limits<std::int64_t>::min()) --state.PowerUpInfo.TTL;
 }
 
-void WalkAimSquare(const PixelBuffer& buffer, FrameState& state, const KeyRoutines& keys) {
+void WalkAimSquare(const PixelBuffer& buffer, FrameState& state, GameKeys& keys) {
   WalkPixels(buffer, [&](std::int32_t, std::int32_t, const ColorTriple& color) {
     FireTest(color, state, keys);
     return PowerUpTest(color, state, keys);

@@ -16,6 +16,27 @@ struct ScreenPoint {
 inline constexpr ScreenPoint kAimSize{35, 50};
 inline constexpr ScreenPoint kRadarSize{70, 70};
 
+// A rectangle of the screen: its top-left pixel and its width and height.
+struct ScreenRect {
+  ScreenPoint corner;
+  ScreenPoint size;
+
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// The part of a capture that lies on the screen: where it is on the screen, and where it lands
+// in the capture (from the capture's top-left pixel).
+struct OnScreenPart {
+  ScreenRect onScreen;
+  ScreenPoint inCapture;
+
+  friend bool operator==(const OnScreenPart&, const OnScreenPart&) = default;
+};
+
+// The part of the capture with the given corner and size that lies on `screen`, or nothing when
+// none of it does.
+std::optional<OnScreenPart> PartOnScreen(ScreenPoint corner, ScreenPoint size, const ScreenRect& screen);
+
 // The top-left pixel of a capture of the given size around a centre: floor(centre - size / 2),
 // with the half size kept fractional. Nothing when the corner is no finite 32-bit screen point.
 std::optional<ScreenPoint> CaptureCorner(double centreX, double centreY, ScreenPoint size);

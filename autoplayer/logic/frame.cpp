@@ -6,7 +6,7 @@
 
 namespace skarnel {
 
-void PlayFrame(FrameState& state, const KeyRoutines& keys, FrameCapture& capture) {
+void PlayFrame(FrameState& state, GameKeys& keys, FrameCapture& capture) {
   FrameStartReset(state);
   const PixelBuffer aim = capture.CaptureAimSquare();
   WalkAimSquare(aim, state, keys);

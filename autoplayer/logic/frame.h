@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame_state.h"
-#include "key_codes.h"
+#include "game_keys.h"
 #include "pixel_buffer.h"
 
 namespace skarnel {
@@ -16,6 +16,6 @@ class FrameCapture {
 
 // One frame after the console poll: frame-start reset, aim-square capture and walk, hold
 // countdown, radar reset, radar capture and walk, steering step.
-void PlayFrame(FrameState& state, const KeyRoutines& keys, FrameCapture& capture);
+void PlayFrame(FrameState& state, GameKeys& keys, FrameCapture& capture);
 
 }  // namespace skarnel

@@ -62,7 +62,7 @@ void ContactTest(std::int32_t x, std::int32_t y, const ColorTriple& color, Frame
   }
 }
 
-void SteeringStep(FrameState& state, const KeyRoutines& keys) {
+void SteeringStep(FrameState& state, GameKeys& keys) {
   if (state.PowerUpInfo.TTL >= 0) return;  // the power-up hold runs
   state.closestID = 0;
   for (std::int32_t i = 1; i <= state.neighbors; ++i) {

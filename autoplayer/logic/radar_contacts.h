@@ -4,7 +4,7 @@
 
 #include "colors.h"
 #include "frame_state.h"
-#include "key_codes.h"
+#include "game_keys.h"
 
 namespace skarnel {
 
@@ -22,6 +22,6 @@ void ContactTest(std::int32_t x, std::int32_t y, const ColorTriple& color, Frame
 // Steering step, after the radar walk: unless the power-up hold runs, holds the turn key on the
 // side of the nearest contact (the later one of equally near contacts) after releasing the other.
 // Without a contact the keys stay as they are.
-void SteeringStep(FrameState& state, const KeyRoutines& keys);
+void SteeringStep(FrameState& state, GameKeys& keys);
 
 }  // namespace skarnel

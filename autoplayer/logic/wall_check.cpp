@@ -14,17 +14,17 @@ constexpr std::int32_t kTurnTime = 45;     // in 10 ms
 
 }  // namespace
 
-void GoAround(std::int32_t dir, const KeyRoutines& keys) {
+void GoAround(std::int32_t dir, GameKeys& keys) {
   keys.Release(UP);
   keys.Release(RIGHT);
   keys.Release(LEFT);
-  keys.SendInput(DOWN, kReverseTime);
-  keys.SendInput(dir == 1 ? LEFT : RIGHT, kTurnTime);
+  keys.PressFor(DOWN, kReverseTime);
+  keys.PressFor(dir == 1 ? LEFT : RIGHT, kTurnTime);
   keys.HoldDown(UP);
 }
 
 void WallCheck(std::int32_t x, std::int32_t y, const ColorTriple& color, FrameState& state,
-               const KeyRoutines& keys) {
+               GameKeys& keys) {
   if (ColorMatch(color, WALL_COLOR) == 0) return;
   const std::int32_t dx = x - state.grell.x;
   const std::int32_t dy = y - state.grell.y;
@@ -36,7 +36,7 @@ void WallCheck(std::int32_t x, std::int32_t y, const ColorTriple& color, FrameSt
   GoAround(state.temp.side, keys);
 }
 
-void WalkRadar(const PixelBuffer& buffer, FrameState& state, const KeyRoutines& keys) {
+void WalkRadar(const PixelBuffer& buffer, FrameState& state, GameKeys& keys) {
   WalkPixels(buffer, [&](std::int32_t x, std::int32_t y, const ColorTriple& color) {
     ContactTest(x, y, color, state);
     WallCheck(x, y, color, state, keys);

@@ -63,7 +63,7 @@ struct Rates {
 
 // Blocks of production and bare frames, alternating, so that the machine's noise falls on both.
 Rates MeasureFrameRates(skarnel::ScreenCapture& screen, BareLoop& bare, HANDLE input) {
-  const skarnel::KeyRoutines keys{NoPress, NoKey, NoKey};
+  skarnel::GameKeys keys{{NoPress, NoKey, NoKey}};
   skarnel::FrameState frame;
   double productionTime = 0, bareTime = 0;
   for (int block = 0; block < kBlocks; ++block) {

@@ -31,7 +31,7 @@ class AimSquareTest : public testing::Test {
   }
 
   FrameState state;
-  const KeyRoutines keys = RecordingKeys();
+  GameKeys keys{RecordingKeys()};
 };
 
 TEST_F(AimSquareTest, FiresOnceAtTheFirstTargetAndReleasesTheTurnKeysOncePerPowerUpRow) {

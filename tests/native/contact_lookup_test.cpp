@@ -91,7 +91,7 @@ void CompareOnRandomImages(std::int32_t width, std::int32_t height, std::uint32_
                            std::uint32_t images) {
   FrameState state;
   ScanContacts scan;
-  const KeyRoutines keys = RecordingKeys();
+  GameKeys keys{RecordingKeys()};
   recordedCalls.clear();
   for (std::uint32_t seed = firstSeed; seed < firstSeed + images; ++seed) {
     SCOPED_TRACE(testing::Message() << width << " x " << height << ", seed " << seed);

@@ -94,7 +94,7 @@ TEST(FrameAllocation, NoneOnceTheFirstFrameHasRun) {
     for (const Image& radar : radars) frames.push_back({aim, &radar});
   }
   CyclingCapture capture(frames);
-  const KeyRoutines keys = IdleKeys();
+  GameKeys keys{IdleKeys()};
   FrameState state;
   PlayFrame(state, keys, capture);
 

@@ -51,7 +51,7 @@ class PlayFrameTest : public testing::Test {
   void SetUp() override { recordedCalls.clear(); }
 
   FrameState state;
-  const KeyRoutines keys = RecordingKeys();
+  GameKeys keys{RecordingKeys()};
 };
 
 TEST_F(PlayFrameTest, RunsTheStepsInOrderOnAFreshState) {

@@ -11,7 +11,7 @@
 
 #include "colors.h"
 #include "frame_state.h"
-#include "key_codes.h"
+#include "game_keys.h"
 #include "pixel_buffer.h"
 
 namespace skarnel {

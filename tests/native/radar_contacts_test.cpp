@@ -39,7 +39,7 @@ class RadarTest : public testing::Test {
   }
 
   FrameState state;
-  const KeyRoutines keys = RecordingKeys();
+  GameKeys keys{RecordingKeys()};
 };
 
 std::vector<Pixel> Green(const std::vector<std::pair<std::int32_t, std::int32_t>>& points) {

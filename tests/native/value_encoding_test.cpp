@@ -4,22 +4,14 @@
 
 #include <cstdint>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "hex_bytes.h"
 
 namespace skarnel {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// "FE 04 6D" as bytes.
-Bytes Hex(const std::string& text) {
-  std::istringstream in(text);
-  Bytes bytes;
-  for (unsigned byte = 0; in >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
-  return bytes;
-}
 
 TEST(CalibrationFile, RecordsAndTheirBytes) {
   struct Case {
@@ -183,42 +175,6 @@ TEST(ValueEncoding, DeepNestingNeedsNoStack) {
   EXPECT_EQ(EncodeValue(copy), bytes);
   decoded->value = std::move(decoded->value.Elements()[0]);  // a value taking its own child
   EXPECT_EQ(EncodeValue(decoded->value), Bytes(bytes.begin() + 2, bytes.end()));
-}
-
-TEST(CalibrationFile, ReaderTakesTheFirstFourElements) {
-  struct Case {
-    const char* bytes;
-    CalibrationRecord record;
-  };
-  const Case cases[] = {
-      {"FE 04 6D D1 F9 2C 81 FA 00 80 80 FF 00 01", {100, 200, 300, 32768}},  // bytes after
-      {"FF 04 00 00 00 6D D1 F9 2C 81 FA 00 80 80", {100, 200, 300, 32768}},
-      {"FE 05 6D D1 F9 2C 81 FA 00 80 80 09", {100, 200, 300, 32768}},
-      {"FE 05 09 09 09 09 FE 01 09", {0, 0, 0, 0}},  // a list after the fourth is dropped
-      {"FE 04 FC 00 00 C0 3F 0E F9 05 80 FB 00 00 00 80", {1.5, 5, 5, 0}},
-      {"FE 04 FD 00 00 00 00 00 00 02 C0 08 09 0A", {-2.25, -1, 0, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(DecodeCalibrationRecord(Hex(c.bytes)), c.record);
-  }
-}
-
-TEST(CalibrationFile, RejectsFilesWithoutFourNumbers) {
-  for (const char* bytes : {
-           "",                          // empty
-           "FE 04 6D D1 F9 2C 81 FA",  // ends inside a value
-           "FE 04 6D D1 F9",           // ends inside a number
-           "6D",                       // a single number
-           "FC 00 00 C0 3F",           // a single real
-           "FE 03 09 09 09",           // too short a list
-           "FE 00",                    // an empty one
-           "FE 04 09 09 FE 00 09",     // a list among the first four
-           "FE 04 FE 01 09 09 09 09",
-       }) {
-    SCOPED_TRACE(bytes);
-    EXPECT_FALSE(DecodeCalibrationRecord(Hex(bytes)));
-  }
 }
 
 }  // namespace

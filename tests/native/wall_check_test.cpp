@@ -24,7 +24,7 @@ class WallCheckTest : public testing::Test {
   }
 
   FrameState state;
-  const KeyRoutines keys = RecordingKeys();
+  GameKeys keys{RecordingKeys()};
 };
 
 TEST_F(WallCheckTest, AWallPixelInTheZoneTurnsAwayFromItsSide) {
@@ -79,7 +79,8 @@ TEST(GoAround, TurnsLeftOnlyForDirectionOne) {
   for (const auto& [dir, turnKey] : cases) {
     SCOPED_TRACE(dir);
     recordedCalls.clear();
-    GoAround(dir, RecordingKeys());
+    GameKeys keys{RecordingKeys()};
+    GoAround(dir, keys);
     EXPECT_EQ(TakeCalls(), Manoeuvre(turnKey));
   }
 }

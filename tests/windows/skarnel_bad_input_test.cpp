@@ -42,7 +42,10 @@ std::vector<Case> Cases() {
   file("lone number", "\x0E"s, O::Fatal);
   file("short list", "\xFE\x03\x09\x09\x09"s, O::Fatal);
   file("list of lists", "\xFE\x04\xFE\x00\xFE\x00\xFE\x00\xFE\x00"s, O::Fatal);
-  file("count beyond the file", "\xFF\xFF\xFF\xFF\xFF\x09\x09\x09\x09"s, O::Fatal);
+  // Nothing after the fourth number is read: neither a count that the file cannot meet nor a
+  // fifth element cut short keeps the record from playing.
+  file("count beyond the file", "\xFF\xFF\xFF\xFF\xFF\x09\x09\x09\x09"s, O::Plays);
+  file("fifth element cut short", "\xFE\x05\x09\x09\x09\x09\xFD\x00"s, O::Plays);
   file("infinity", "\xFE\x04\x09\x09\xFD\x00\x00\x00\x00\x00\x00\xF0\x7F\x09"s, O::Fatal, kOutOfRange);
   file("minus infinity", "\xFE\x04\xFC\x00\x00\x80\xFF\x09\x09\x09"s, O::Fatal, kOutOfRange);
   file("trailing bytes", kValidFile + "\xFF\xFF", O::Plays);
@@ -124,6 +127,39 @@ TEST(SkarnelBadInput, ACalibrationFileThatIsADirectoryCannotBeRead) {
         << TheConsole().Screen();
   }
   EXPECT_TRUE(keys.Events().empty());
+}
+
+// The record is read from the file's start only: a gigabyte behind it costs neither memory nor
+// time.
+TEST(SkarnelBadInput, ARecordWithAGigabyteBehindItPlaysAtOnce) {
+  KeyRecorder keys;
+  Arena arena;
+  ASSERT_TRUE(arena.Show());
+  TheConsole().Renew();
+  Workspace workspace("large-gameinfo");
+  workspace.InstallLibrary(PRESSWICK_PATH, "Presswick.dll");
+  workspace.WriteFile(".gameInfo", kValidFile);
+  // A sparse tail: the file is a gigabyte long without taking the disk space.
+  const std::string path = (workspace.path() / ".gameInfo").string();
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER size;
+  size.QuadPart = 1LL << 30;
+  ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file));
+  CloseHandle(file);
+
+  const DWORD start = GetTickCount();
+  SkarnelProcess skarnel(workspace, TheConsole(), "--file");
+  ASSERT_TRUE(TheConsole().WaitForScreen("Please click", 10000)) << TheConsole().Screen();
+  EXPECT_LT(GetTickCount() - start, 1500u);  // a plain run takes a few hundred milliseconds here
+  ASSERT_TRUE(arena.TakeFocus());
+  ASSERT_TRUE(TheConsole().WaitForScreen("Game starting now!", 10000));
+  TheConsole().Type('q');
+  EXPECT_EQ(skarnel.WaitForExit(10000), 0u);
+  const auto events = keys.Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events.back().up);
 }
 
 }  // namespace

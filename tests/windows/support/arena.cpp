@@ -3,13 +3,14 @@
 namespace {
 
 constexpr UINT kTakeFocus = WM_APP + 1;
-constexpr int kRowBytes = Arena::kWidth * 3;  // a multiple of 4: no filler
 
 Arena* g_arena = nullptr;  // the window procedure has no context argument
 
 }  // namespace
 
-Arena::Arena() : pixels_(static_cast<std::size_t>(kRowBytes * kHeight), 0) {
+Arena::Arena() : Arena(Place{}) {}
+
+Arena::Arena(Place place) : place_(place), pixels_(static_cast<std::size_t>(place.width * 3 * place.height), 0) {
   g_arena = this;
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
@@ -27,9 +28,9 @@ Arena::~Arena() {
 void Arena::Clear() { std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0}); }
 
 void Arena::Set(int screenX, int screenY, Colour colour) {
-  const int x = screenX - kLeft, y = screenY - kTop;
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-  const std::size_t at = static_cast<std::size_t>(y * kRowBytes + 3 * x);
+  const int x = screenX - place_.left, y = screenY - place_.top;
+  if (x < 0 || y < 0 || x >= place_.width || y >= place_.height) return;
+  const std::size_t at = static_cast<std::size_t>((y * place_.width + x) * 3);
   for (std::size_t i = 0; i < 3; ++i) pixels_[at + i] = colour[i];
 }
 
@@ -42,14 +43,18 @@ LRESULT CALLBACK Arena::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
   if (message == WM_PAINT && g_arena) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
+    const Place& place = g_arena->place_;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biWidth = place.width;
+    info.bmiHeader.biHeight = -place.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, g_arena->pixels_.data(), &info, DIB_RGB_COLORS);
+    // Rows of 3 * width bytes: Windows expects them made up to a multiple of 4, so the widths
+    // used are multiples of 4.
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(place.width), static_cast<DWORD>(place.height), 0, 0, 0,
+                      static_cast<UINT>(place.height), g_arena->pixels_.data(), &info, DIB_RGB_COLORS);
     EndPaint(window, &paint);
     return 0;
   }
@@ -63,8 +68,10 @@ DWORD WINAPI Arena::Thread(LPVOID self) {
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "SkarnelTestArena";
   RegisterClassA(&windowClass);
-  arena->window_ = CreateWindowExA(WS_EX_TOPMOST, "SkarnelTestArena", "Arena", WS_POPUP | WS_VISIBLE, kLeft, kTop,
-                                   kWidth, kHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
+  const Place& place = arena->place_;
+  arena->window_ = CreateWindowExA(WS_EX_TOPMOST, "SkarnelTestArena", "Arena", WS_POPUP | WS_VISIBLE, place.left,
+                                   place.top, place.width, place.height, nullptr, nullptr, windowClass.hInstance,
+                                   nullptr);
   SetEvent(arena->ready_);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -85,10 +92,10 @@ bool Arena::Show() {
   bool shown = false;
   for (int attempt = 0; attempt < 200 && !shown; ++attempt) {
     shown = true;
-    for (int y = 0; y < kHeight && shown; y += 7) {
-      for (int x = 0; x < kWidth && shown; x += 7) {
-        const std::uint8_t* p = &pixels_[static_cast<std::size_t>(y * kRowBytes + 3 * x)];
-        shown = GetPixel(screen, kLeft + x, kTop + y) == RGB(p[2], p[1], p[0]);
+    for (int y = 0; y < place_.height && shown; y += 7) {
+      for (int x = 0; x < place_.width && shown; x += 7) {
+        const std::uint8_t* p = &pixels_[static_cast<std::size_t>((y * place_.width + x) * 3)];
+        shown = GetPixel(screen, place_.left + x, place_.top + y) == RGB(p[2], p[1], p[0]);
       }
     }
     if (!shown) Sleep(5);

@@ -13,9 +13,13 @@ class Arena {
  public:
   using Colour = std::array<std::uint8_t, 3>;  // blue, green, red, as pixels lie in memory
 
-  static constexpr int kLeft = 700, kTop = 100, kWidth = 300, kHeight = 300;
+  // Where the window stands on the screen: its top-left pixel, width and height.
+  struct Place {
+    int left = 700, top = 100, width = 300, height = 300;
+  };
 
-  Arena();
+  Arena();  // at the default place
+  explicit Arena(Place place);
   ~Arena();
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
@@ -35,7 +39,8 @@ class Arena {
   static DWORD WINAPI Thread(LPVOID self);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  std::vector<std::uint8_t> pixels_;  // top-down rows of kWidth pixels, 3 bytes each
+  Place place_;
+  std::vector<std::uint8_t> pixels_;  // top-down rows of the window's pixels, 3 bytes each, no filler
   HANDLE ready_ = nullptr;
   HANDLE thread_ = nullptr;
   DWORD threadId_ = 0;

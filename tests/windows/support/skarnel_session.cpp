@@ -94,25 +94,41 @@ bool Console::WaitForInputMode(DWORD mode, DWORD timeoutMs) const {
   return false;
 }
 
+namespace {
+
+INPUT_RECORD KeyRecord(char character, WORD virtualKey, bool down, DWORD controlKeys) {
+  INPUT_RECORD record{};
+  KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+  record.EventType = KEY_EVENT;
+  key.bKeyDown = down;
+  key.wRepeatCount = 1;
+  key.wVirtualKeyCode = virtualKey;
+  key.wVirtualScanCode = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+  key.uChar.AsciiChar = character;
+  key.dwControlKeyState = controlKeys;
+  return record;
+}
+
+}  // namespace
+
 void Console::Type(char character, WORD virtualKey, DWORD controlKeys) const {
-  INPUT_RECORD records[2]{};
-  for (int i = 0; i < 2; ++i) {
-    KEY_EVENT_RECORD& key = records[i].Event.KeyEvent;
-    records[i].EventType = KEY_EVENT;
-    key.bKeyDown = i == 0;
-    key.wRepeatCount = 1;
-    key.wVirtualKeyCode = virtualKey;
-    key.wVirtualScanCode = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-    key.uChar.AsciiChar = character;
-    key.dwControlKeyState = controlKeys;
-  }
+  const INPUT_RECORD records[2] = {KeyRecord(character, virtualKey, true, controlKeys),
+                                   KeyRecord(character, virtualKey, false, controlKeys)};
   DWORD written;
   WriteConsoleInputA(input_, records, 2, &written);
+}
+
+void Console::Send(char character, WORD virtualKey, bool down, DWORD controlKeys) const {
+  const INPUT_RECORD record = KeyRecord(character, virtualKey, down, controlKeys);
+  DWORD written;
+  WriteConsoleInputA(input_, &record, 1, &written);
 }
 
 void Console::Type(char letter) const {
   Type(letter, static_cast<WORD>(VkKeyScanA(letter) & 0xFF));
 }
+
+HWND Console::Window() const { return GetConsoleWindow(); }
 
 SharedConsole::SharedConsole() { Renew(); }
 

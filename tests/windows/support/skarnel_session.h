@@ -46,6 +46,10 @@ class Console {
   // A key press and release, as the keyboard would make them.
   void Type(char character, WORD virtualKey, DWORD controlKeys = 0) const;
   void Type(char letter) const;
+  // One key transition alone: a key press without its release, or a release.
+  void Send(char character, WORD virtualKey, bool down, DWORD controlKeys = 0) const;
+  // The console's window, as the user sees it.
+  HWND Window() const;
 
  protected:
   void Open(bool inheritable);
