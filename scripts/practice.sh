@@ -8,18 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-# The pictures: ImageMagick for the screenshot, gnuplot for the timeline, a font for both.
-extras=(imagemagick gnuplot-nox fonts-dejavu-core)
-missing=()
-for package in "${extras[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/install-deps.sh practice
 # ImageMagick's own programs, whatever else on the PATH goes by their names.
 import=/usr/bin/import convert=/usr/bin/convert
 
