@@ -21,89 +21,18 @@
 #include "arena_messages.h"
 #include "run_report.h"
 #include "scene.h"
+#include "support/key_recorder.h"
 #include "support/windows_path.h"
 
 namespace {
 
 using namespace practice;
 
-struct RawKey {
-  double qpcMs;
-  DWORD vk;
-  bool up;
-};
+double NowMs() { return KeyRecorder::NowMilliseconds(); }
 
-double NowMs() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-// The game's keys, from a low-level keyboard hook on a thread of its own: the injecting thread
-// waits until the hook has returned, so each time is the event's own. The hook ends the game keys
-// there: under Wine every key message costs the receiving thread about a millisecond, and
-// Skarnel sends hundreds a second, which would starve the arena's drawing.
-class KeyLog {
- public:
-  KeyLog() {
-    InitializeCriticalSection(&lock_);
-    events_.reserve(1 << 20);
-    instance_ = this;
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
-    WaitForSingleObject(ready_, 10000);
-  }
-  ~KeyLog() {
-    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
-    instance_ = nullptr;
-    DeleteCriticalSection(&lock_);
-  }
-  KeyLog(const KeyLog&) = delete;
-  KeyLog& operator=(const KeyLog&) = delete;
-
-  // Appends the events recorded since the last call.
-  void TakeNew(std::vector<RawKey>& into) const {
-    EnterCriticalSection(&lock_);
-    into.insert(into.end(), events_.begin() + static_cast<std::ptrdiff_t>(into.size()), events_.end());
-    LeaveCriticalSection(&lock_);
-  }
-
- private:
-  static DWORD WINAPI Thread(LPVOID self) {
-    auto* log = static_cast<KeyLog*>(self);
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's message queue
-    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, Hook, GetModuleHandleA(nullptr), 0);
-    SetEvent(log->ready_);
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    if (hook) UnhookWindowsHookEx(hook);
-    return 0;
-  }
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && instance_) {
-      const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-      const DWORD vk = info->vkCode;
-      if (vk == kVkSpace || (vk >= kVkLeft && vk <= kVkDown)) {
-        const RawKey key{NowMs(), vk, (info->flags & LLKHF_UP) != 0};
-        EnterCriticalSection(&instance_->lock_);
-        instance_->events_.push_back(key);
-        LeaveCriticalSection(&instance_->lock_);
-        return 1;
-      }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline KeyLog* instance_ = nullptr;
-  mutable CRITICAL_SECTION lock_;
-  std::vector<RawKey> events_;
-  HANDLE ready_ = nullptr, thread_ = nullptr;
-  DWORD threadId_ = 0;
-};
+// The game's keys, recorded by a low-level keyboard hook: each time is the event's own. The hook
+// ends the game keys there: Skarnel sends hundreds a second, which would starve the arena's drawing.
+KeyFilter GameKeys() { return {{kVkSpace, kVkLeft, kVkUp, kVkRight, kVkDown}, true}; }
 
 // The window and its picture: a top-down 24-bit DIB section that the scene draws into and GDI
 // writes the labels on.
@@ -276,7 +205,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(directory);
   HANDLE done = CreateEventA(nullptr, TRUE, FALSE, kScriptDoneEvent);
 
-  KeyLog keyLog;
+  KeyRecorder recorder(GameKeys());
   ArenaWindow window;
   Scene scene;
   Scene::RenderEmpty(window.picture());
@@ -293,7 +222,7 @@ int main(int argc, char** argv) {
 
   // Waiting for the first forward press, then the script: fixed steps up to the clock, a picture
   // every other step.
-  std::vector<RawKey> raw;
+  std::vector<::KeyEvent> raw;
   std::vector<Sample> samples;
   samples.reserve(4096);
   double startMs = -1;
@@ -304,11 +233,11 @@ int main(int argc, char** argv) {
   const double openedMs = NowMs();
   bool focused = true;  // the arena had the focus at every picture of the script
   while (!window.finishAsked()) {
-    keyLog.TakeNew(raw);
+    recorder.AppendNew(raw);
     if (startMs < 0) {
-      for (const RawKey& k : raw) {
-        if (k.vk == kVkUp && !k.up) {
-          startMs = k.qpcMs;
+      for (const ::KeyEvent& k : raw) {
+        if (k.vkCode == kVkUp && !k.up) {
+          startMs = k.milliseconds;
           break;
         }
       }
@@ -320,10 +249,10 @@ int main(int argc, char** argv) {
       while (!scene.Over() && (scene.seconds() + Scene::kStepSeconds) * 1000 <= now) {
         // The keys as they were at the step's start.
         const double stepMs = scene.seconds() * 1000;
-        while (applied < raw.size() && raw[applied].qpcMs - startMs <= stepMs) {
+        while (applied < raw.size() && raw[applied].milliseconds - startMs <= stepMs) {
           const bool down = !raw[applied].up;
-          if (raw[applied].vk == kVkSpace && down && !keys.fire) ++shots;
-          ApplyKey(keys, raw[applied].vk, down);
+          if (raw[applied].vkCode == kVkSpace && down && !keys.fire) ++shots;
+          ApplyKey(keys, raw[applied].vkCode, down);
           ++applied;
         }
         scene.Step(keys);
@@ -355,16 +284,16 @@ int main(int argc, char** argv) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
   }
   window.Pump();
-  keyLog.TakeNew(raw);
+  recorder.AppendNew(raw);
 
-  std::vector<KeyEvent> events;
+  std::vector<practice::KeyEvent> events;
   std::string keysCsv = "ms,vk,key,event\n";
   char line[96];
-  for (const RawKey& k : raw) {
-    const double ms = startMs < 0 ? 0 : k.qpcMs - startMs;
-    events.push_back({ms, static_cast<int>(k.vk), k.up});
-    std::snprintf(line, sizeof line, "%.3f,%lu,%s,%s\n", ms, static_cast<unsigned long>(k.vk),
-                  KeyName(static_cast<int>(k.vk)), k.up ? "up" : "down");
+  for (const ::KeyEvent& k : raw) {
+    const double ms = startMs < 0 ? 0 : k.milliseconds - startMs;
+    events.push_back({ms, static_cast<int>(k.vkCode), k.up});
+    std::snprintf(line, sizeof line, "%.3f,%lu,%s,%s\n", ms, static_cast<unsigned long>(k.vkCode),
+                  KeyName(static_cast<int>(k.vkCode)), k.up ? "up" : "down");
     keysCsv += line;
   }
   WriteText(directory / "keys.csv", keysCsv);
