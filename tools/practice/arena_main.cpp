@@ -27,12 +27,17 @@
 namespace {
 
 using namespace practice;
+using skarnel::DOWN;
+using skarnel::LEFT;
+using skarnel::RIGHT;
+using skarnel::SPACEBAR;
+using skarnel::UP;
 
 double NowMs() { return KeyRecorder::NowMilliseconds(); }
 
 // The game's keys, recorded by a low-level keyboard hook: each time is the event's own. The hook
 // ends the game keys there: Skarnel sends hundreds a second, which would starve the arena's drawing.
-KeyFilter GameKeys() { return {{kVkSpace, kVkLeft, kVkUp, kVkRight, kVkDown}, true}; }
+KeyFilter GameKeys() { return {{SPACEBAR, LEFT, UP, RIGHT, DOWN}, true}; }
 
 // The window and its picture: a top-down 24-bit DIB section that the scene draws into and GDI
 // writes the labels on.
@@ -159,22 +164,22 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 
 const char* KeyName(int vk) {
   switch (vk) {
-    case kVkSpace: return "SPACE";
-    case kVkLeft: return "LEFT";
-    case kVkUp: return "UP";
-    case kVkRight: return "RIGHT";
-    case kVkDown: return "DOWN";
+    case SPACEBAR: return "SPACE";
+    case LEFT: return "LEFT";
+    case UP: return "UP";
+    case RIGHT: return "RIGHT";
+    case DOWN: return "DOWN";
     default: return "OTHER";
   }
 }
 
 void ApplyKey(Keys& keys, DWORD vk, bool down) {
   switch (vk) {
-    case kVkUp: keys.up = down; break;
-    case kVkDown: keys.down = down; break;
-    case kVkLeft: keys.left = down; break;
-    case kVkRight: keys.right = down; break;
-    case kVkSpace: keys.fire = down; break;
+    case UP: keys.up = down; break;
+    case DOWN: keys.down = down; break;
+    case LEFT: keys.left = down; break;
+    case RIGHT: keys.right = down; break;
+    case SPACEBAR: keys.fire = down; break;
     default: break;
   }
 }
@@ -236,7 +241,7 @@ int main(int argc, char** argv) {
     recorder.AppendNew(raw);
     if (startMs < 0) {
       for (const ::KeyEvent& k : raw) {
-        if (k.vkCode == kVkUp && !k.up) {
+        if (k.vkCode == UP && !k.up) {
           startMs = k.milliseconds;
           break;
         }
@@ -251,7 +256,7 @@ int main(int argc, char** argv) {
         const double stepMs = scene.seconds() * 1000;
         while (applied < raw.size() && raw[applied].milliseconds - startMs <= stepMs) {
           const bool down = !raw[applied].up;
-          if (raw[applied].vkCode == kVkSpace && down && !keys.fire) ++shots;
+          if (raw[applied].vkCode == SPACEBAR && down && !keys.fire) ++shots;
           ApplyKey(keys, raw[applied].vkCode, down);
           ++applied;
         }

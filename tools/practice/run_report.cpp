@@ -6,6 +6,12 @@
 
 namespace practice {
 
+using skarnel::DOWN;
+using skarnel::LEFT;
+using skarnel::RIGHT;
+using skarnel::SPACEBAR;
+using skarnel::UP;
+
 namespace {
 
 // Each key's holds: from a press (a down while the key is up) to the next up.
@@ -53,19 +59,19 @@ RunReport Analyse(const std::vector<KeyEvent>& events, const std::vector<Sample>
   r.runSeconds = endMs / 1000;
   auto holds = Holds(events, endMs);
 
-  r.shots = static_cast<int>(holds[kVkSpace].size());
+  r.shots = static_cast<int>(holds[SPACEBAR].size());
   r.targetSeconds = Seconds(Shown(samples, [](const Sample& s) { return s.targetInAim; }));
 
   // Going around: a reverse press, then the turn key held after its release.
-  for (const Span& reverse : holds[kVkDown]) {
+  for (const Span& reverse : holds[DOWN]) {
     Manoeuvre m{reverse.from, (reverse.to - reverse.from) * 1000, 0, false};
     double first = 1e9;
-    for (const int vk : {kVkLeft, kVkRight}) {
+    for (const int vk : {LEFT, RIGHT}) {
       for (const Span& turn : holds[vk]) {
         if (turn.from >= reverse.to - 1e-6 && turn.from < first) {
           first = turn.from;
           m.turnMs = (turn.to - turn.from) * 1000;
-          m.turnedLeft = vk == kVkLeft;
+          m.turnedLeft = vk == LEFT;
         }
       }
     }
@@ -74,12 +80,12 @@ RunReport Analyse(const std::vector<KeyEvent>& events, const std::vector<Sample>
 
   // A turn press that a going-around made: it follows a reverse key's release at once.
   const auto inManoeuvre = [&](double t) {
-    for (const Span& reverse : holds[kVkDown]) {
+    for (const Span& reverse : holds[DOWN]) {
       if (std::abs(t - reverse.to) < 0.02) return true;
     }
     return false;
   };
-  for (const auto& [vk, count] : {std::pair{kVkLeft, &r.left}, std::pair{kVkRight, &r.right}}) {
+  for (const auto& [vk, count] : {std::pair{LEFT, &r.left}, std::pair{RIGHT, &r.right}}) {
     count->presses = static_cast<int>(holds[vk].size());
     count->held = Seconds(holds[vk]);
     for (const Span& h : holds[vk]) count->inManoeuvres += inManoeuvre(h.from) ? 1 : 0;
@@ -94,9 +100,9 @@ RunReport Analyse(const std::vector<KeyEvent>& events, const std::vector<Sample>
     const KeyEvent* previous = nullptr;  // the turn-key event before
     for (const KeyEvent& e : events) {
       const double t = e.ms / 1000;
-      if (e.vk != kVkLeft && e.vk != kVkRight) continue;
-      if (holdFrom < 0 && t >= shown.from && t <= shown.to + 0.1 && previous && previous->vk == kVkRight &&
-          previous->up && e.vk == kVkLeft && e.up) {
+      if (e.vk != LEFT && e.vk != RIGHT) continue;
+      if (holdFrom < 0 && t >= shown.from && t <= shown.to + 0.1 && previous && previous->vk == RIGHT &&
+          previous->up && e.vk == LEFT && e.up) {
         holdFrom = t;
       }
       if (holdFrom >= 0 && t > holdFrom && t <= shown.to && !e.up) pressed = true;
@@ -123,7 +129,7 @@ RunReport Analyse(const std::vector<KeyEvent>& events, const std::vector<Sample>
       for (const Manoeuvre& m : r.manoeuvres) steering = steering && !(from >= m.at - 0.05 && from < m.at + 0.8);
       while (next < events.size() && events[next].ms / 1000 < from) ++next;
       for (std::size_t e = next; e < events.size() && events[e].ms / 1000 < to; ++e) {
-        if (steering && !events[e].up && (events[e].vk == kVkLeft || events[e].vk == kVkRight)) ++downs;
+        if (steering && !events[e].up && (events[e].vk == LEFT || events[e].vk == RIGHT)) ++downs;
       }
       if (steering) seconds += to - from;
     }
@@ -194,7 +200,7 @@ std::string TimelineBars(const std::vector<KeyEvent>& events, const std::vector<
   };
   const double endMs = events.empty() ? 0 : events.back().ms;
   auto holds = Holds(events, endMs);
-  const int keys[] = {kVkUp, kVkDown, kVkLeft, kVkRight, kVkSpace};
+  const int keys[] = {UP, DOWN, LEFT, RIGHT, SPACEBAR};
   for (int row = 1; row <= 5; ++row) {
     for (const Span& s : holds[keys[row - 1]]) add(row, s);
   }
