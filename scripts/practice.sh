@@ -2,24 +2,22 @@
 # Watch Skarnel play: builds the practice arena and Skarnel, runs both under Wine on a virtual
 # display of this run's own, points Skarnel at the arena, lets it play the arena's 20-second
 # script, ends the run with a key in Skarnel's console and prints what happened. It leaves the
-# run's records in build/practice/ and the two pictures in docs/: practice-arena.png (the arena
-# with the two rectangles Skarnel copies) and practice-timeline.png (the keys held over time
-# against what the arena showed). Everything it starts it stops again.
+# run's records and two pictures in build/practice/: practice-arena.png (the arena with the two
+# rectangles Skarnel copies) and practice-timeline.png (the keys held over time against what the
+# arena showed). With --update-docs it copies the pictures into docs/ as well; without, the work
+# tree stays as it was. Everything it starts it stops again.
+#   scripts/practice.sh [--update-docs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-# The pictures: ImageMagick for the screenshot, gnuplot for the timeline, a font for both.
-extras=(imagemagick gnuplot-nox fonts-dejavu-core)
-missing=()
-for package in "${extras[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+update_docs=false
+case ${1-} in
+  '') ;;
+  --update-docs) update_docs=true ;;
+  *) echo "usage: $0 [--update-docs]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh practice
 # ImageMagick's own programs, whatever else on the PATH goes by their names.
 import=/usr/bin/import convert=/usr/bin/convert
 
@@ -29,7 +27,7 @@ tools=build/windows/tools/practice
 
 out=$PWD/build/practice
 rm -rf "$out"
-mkdir -p "$out" docs
+mkdir -p "$out"
 
 source scripts/wine-session.sh
 
@@ -94,13 +92,21 @@ if [ -s "$out/screen.png" ]; then
     -fill '#ff60ff' -annotate +20+$((height + 8)) "aim square: Skarnel copies 35 x 50 pixels around its centre ($ax, $ay)" \
     -fill '#50d8ff' -annotate +20+$((height + 32)) "radar: Skarnel copies 70 x 70 pixels around its centre ($rx, $ry), the own vehicle; ahead is up; right: that copy, 6x" \
     -fill '#ffa040' -annotate +20+$((height + 56)) "in the copy: the own vehicle's pixel (35, 35) framed blue, the six pixels where white (a wall) makes Skarnel back away and turn framed orange" \
-    docs/practice-arena.png
+    "$out/practice-arena.png"
 else
-  echo "No screenshot was taken: docs/practice-arena.png is left as it was"
+  echo "No screenshot was taken: there is no practice-arena.png"
 fi
 
-gnuplot -e "records='$out'; picture='docs/practice-timeline.png'" tools/practice/timeline.gp
+gnuplot -e "records='$out'; picture='$out/practice-timeline.png'" tools/practice/timeline.gp
 
 echo
 echo "Records: $out (keys.csv, scene.csv, report.txt)"
-echo "Pictures: docs/practice-arena.png, docs/practice-timeline.png"
+pictures=()
+for picture in practice-arena.png practice-timeline.png; do
+  [ -s "$out/$picture" ] && pictures+=("$picture")
+done
+echo "Pictures: ${pictures[*]/#/$out/}"
+if $update_docs; then
+  for picture in "${pictures[@]}"; do cp "$out/$picture" docs/; done
+  echo "Copied into docs/: ${pictures[*]}"
+fi

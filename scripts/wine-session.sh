@@ -1,15 +1,22 @@
 # Sourced by the scripts that run Windows programs: starts a virtual X display and a fresh Wine
 # prefix of this run's own, and stops both when the sourcing script exits, by PID and by prefix,
-# removing the prefix, so that a second run starts from the same state.
+# removing the prefix, so that a second run starts from the same state. An exit trap that the
+# sourcing script set before keeps running, before this clean-up.
 
 wine_scratch=$(mktemp -d /tmp/skarnel-wine.XXXXXX)
 wine_xvfb_pid=
+# Never fails: under the caller's set -e a failing command would end the exit trap early.
 stop_wine_session() {
-  [ -d "$wine_scratch/prefix" ] && WINEPREFIX=$wine_scratch/prefix wineserver -k 2>/dev/null
-  [ -n "$wine_xvfb_pid" ] && kill "$wine_xvfb_pid" 2>/dev/null && wait "$wine_xvfb_pid" 2>/dev/null
+  if [ -d "$wine_scratch/prefix" ]; then WINEPREFIX=$wine_scratch/prefix wineserver -k 2>/dev/null || true; fi
+  if [ -n "$wine_xvfb_pid" ]; then kill "$wine_xvfb_pid" 2>/dev/null && wait "$wine_xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$wine_scratch"
 }
-trap stop_wine_session EXIT
+
+# The caller's exit trap runs first, so that it sees the exit status and a session still up.
+wine_caller_exit_trap() { eval "set -- $1"; wine_caller_exit=${3-}; }  # `trap -- 'COMMAND' EXIT`
+wine_caller_exit_trap "$(trap -p EXIT)"
+trap "${wine_caller_exit:+$wine_caller_exit
+}stop_wine_session" EXIT
 
 # A display of our own: Xvfb picks a free number and reports it. Its screen starts black (-br):
 # the default stipple would show Skarnel white "walls" wherever it looks.

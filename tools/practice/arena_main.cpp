@@ -14,191 +14,35 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "arena_messages.h"
+#include "arena_window.h"
+#include "run_records.h"
 #include "run_report.h"
 #include "scene.h"
+#include "support/key_recorder.h"
 #include "support/windows_path.h"
 
 namespace {
 
 using namespace practice;
+using skarnel::DOWN;
+using skarnel::LEFT;
+using skarnel::RIGHT;
+using skarnel::SPACEBAR;
+using skarnel::UP;
 
-struct RawKey {
-  double qpcMs;
-  DWORD vk;
-  bool up;
-};
+using RecordedKey = ::KeyEvent;  // as the hook saw it, at its QueryPerformanceCounter time
 
-double NowMs() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
+constexpr double kPlayerWaitMs = 120000;  // without a forward press by then, nobody came to play
 
-// The game's keys, from a low-level keyboard hook on a thread of its own: the injecting thread
-// waits until the hook has returned, so each time is the event's own. The hook ends the game keys
-// there: under Wine every key message costs the receiving thread about a millisecond, and
-// Skarnel sends hundreds a second, which would starve the arena's drawing.
-class KeyLog {
- public:
-  KeyLog() {
-    InitializeCriticalSection(&lock_);
-    events_.reserve(1 << 20);
-    instance_ = this;
-    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
-    WaitForSingleObject(ready_, 10000);
-  }
-  ~KeyLog() {
-    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-    CloseHandle(ready_);
-    instance_ = nullptr;
-    DeleteCriticalSection(&lock_);
-  }
-  KeyLog(const KeyLog&) = delete;
-  KeyLog& operator=(const KeyLog&) = delete;
+double NowMs() { return KeyRecorder::NowMilliseconds(); }
 
-  // Appends the events recorded since the last call.
-  void TakeNew(std::vector<RawKey>& into) const {
-    EnterCriticalSection(&lock_);
-    into.insert(into.end(), events_.begin() + static_cast<std::ptrdiff_t>(into.size()), events_.end());
-    LeaveCriticalSection(&lock_);
-  }
-
- private:
-  static DWORD WINAPI Thread(LPVOID self) {
-    auto* log = static_cast<KeyLog*>(self);
-    MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's message queue
-    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, Hook, GetModuleHandleA(nullptr), 0);
-    SetEvent(log->ready_);
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    if (hook) UnhookWindowsHookEx(hook);
-    return 0;
-  }
-  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && instance_) {
-      const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-      const DWORD vk = info->vkCode;
-      if (vk == kVkSpace || (vk >= kVkLeft && vk <= kVkDown)) {
-        const RawKey key{NowMs(), vk, (info->flags & LLKHF_UP) != 0};
-        EnterCriticalSection(&instance_->lock_);
-        instance_->events_.push_back(key);
-        LeaveCriticalSection(&instance_->lock_);
-        return 1;
-      }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-
-  static inline KeyLog* instance_ = nullptr;
-  mutable CRITICAL_SECTION lock_;
-  std::vector<RawKey> events_;
-  HANDLE ready_ = nullptr, thread_ = nullptr;
-  DWORD threadId_ = 0;
-};
-
-// The window and its picture: a top-down 24-bit DIB section that the scene draws into and GDI
-// writes the labels on.
-class ArenaWindow {
- public:
-  ArenaWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = Proc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kArenaClass;
-    RegisterClassA(&windowClass);
-    instance_ = this;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    memory_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    SelectObject(memory_, bitmap_);
-    picture_.pixels = static_cast<std::uint8_t*>(bits);
-    font_ = CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
-    SelectObject(memory_, font_);
-    SetBkMode(memory_, TRANSPARENT);
-    window_ = CreateWindowExA(WS_EX_TOPMOST, kArenaClass, "Skarnel practice arena", WS_POPUP | WS_VISIBLE,
-                              kWindowLeft, kWindowTop, kWidth, kHeight, nullptr, nullptr, windowClass.hInstance,
-                              nullptr);
-  }
-  ~ArenaWindow() {
-    DestroyWindow(window_);
-    DeleteDC(memory_);
-    DeleteObject(bitmap_);
-    DeleteObject(font_);
-  }
-  ArenaWindow(const ArenaWindow&) = delete;
-  ArenaWindow& operator=(const ArenaWindow&) = delete;
-
-  const Picture& picture() const { return picture_; }
-  bool finishAsked() const { return finish_; }
-  bool Focused() const { return GetForegroundWindow() == window_; }
-
-  void Label(int x, int y, const std::string& text, COLORREF colour) const {
-    SetTextColor(memory_, colour);
-    TextOutA(memory_, x, y, text.c_str(), static_cast<int>(text.size()));
-  }
-
-  // Puts the picture on the screen. The window's surface reaches the X server when the thread
-  // next looks at its messages, which the main loop does at once.
-  void Show() const {
-    GdiFlush();
-    HDC dc = GetDC(window_);
-    BitBlt(dc, 0, 0, kWidth, kHeight, memory_, 0, 0, SRCCOPY);
-    ReleaseDC(window_, dc);
-  }
-
-  void Pump() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) finish_ = true;
-      DispatchMessageA(&message);
-    }
-  }
-
- private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    ArenaWindow* self = instance_;
-    switch (message) {
-      case kTakeFocus:
-        SetForegroundWindow(window);
-        SetFocus(window);
-        return 0;
-      case kFinish:
-      case WM_CLOSE:
-        if (self) self->finish_ = true;
-        return 0;
-      case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        if (self) BitBlt(dc, 0, 0, kWidth, kHeight, self->memory_, 0, 0, SRCCOPY);
-        EndPaint(window, &paint);
-        return 0;
-      }
-      default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-  }
-
-  static inline ArenaWindow* instance_ = nullptr;
-  HWND window_ = nullptr;
-  HDC memory_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HFONT font_ = nullptr;
-  Picture picture_;
-  bool finish_ = false;
-};
+// The game's keys, recorded by a low-level keyboard hook: each time is the event's own. The hook
+// ends the game keys there: Skarnel sends hundreds a second, which would starve the arena's drawing.
+KeyFilter GameKeys() { return {{SPACEBAR, LEFT, UP, RIGHT, DOWN}, true}; }
 
 constexpr COLORREF kText = RGB(170, 170, 170), kDimText = RGB(110, 110, 110), kOnKey = RGB(0, 0, 0);
 
@@ -219,50 +63,146 @@ void DrawLabels(const ArenaWindow& window, double seconds, const Keys& keys, int
   window.Label(kKeyBoxLeft + 5 * (kKeyBoxWidth + kKeyBoxGap) + 4, kStripTop + 7, line, kText);
 }
 
-// Written whole under another name first: the script waits for some of these files.
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::path part = path;
-  part += ".part";
-  std::ofstream(part, std::ios::binary) << text;
-  std::error_code error;
-  std::filesystem::rename(part, path, error);
-}
-
-const char* KeyName(int vk) {
-  switch (vk) {
-    case kVkSpace: return "SPACE";
-    case kVkLeft: return "LEFT";
-    case kVkUp: return "UP";
-    case kVkRight: return "RIGHT";
-    case kVkDown: return "DOWN";
-    default: return "OTHER";
-  }
-}
-
 void ApplyKey(Keys& keys, DWORD vk, bool down) {
   switch (vk) {
-    case kVkUp: keys.up = down; break;
-    case kVkDown: keys.down = down; break;
-    case kVkLeft: keys.left = down; break;
-    case kVkRight: keys.right = down; break;
-    case kVkSpace: keys.fire = down; break;
+    case UP: keys.up = down; break;
+    case DOWN: keys.down = down; break;
+    case LEFT: keys.left = down; break;
+    case RIGHT: keys.right = down; break;
+    case SPACEBAR: keys.fire = down; break;
     default: break;
   }
 }
 
-std::string SceneCsv(const std::vector<Sample>& samples) {
-  std::string csv =
-      "seconds,x,y,heading,up,down,left,right,fire,target_in_aim,powerup_in_aim,wall_in_zone,contacts,"
-      "nearest_distance,nearest_bearing,wall_distance\n";
-  char line[256];
-  for (const Sample& s : samples) {
-    std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f,%.2f,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%.2f\n", s.seconds,
-                  s.position.x, s.position.y, s.headingDegrees, s.keys.up, s.keys.down, s.keys.left, s.keys.right,
-                  s.keys.fire, s.targetInAim, s.powerUpInAim, s.wallInZone, s.contacts, s.nearestDistance,
-                  s.nearestBearing, s.wallDistance);
-    csv += line;
+// The script as it plays on the window: fixed steps up to the clock, each with the keys as they
+// were at its start, and a picture every other step.
+class ScriptRun {
+ public:
+  explicit ScriptRun(ArenaWindow& window) : window_(window) { samples_.reserve(4096); }
+
+  // Plays the steps due by nowMs, script time, with the keys recorded since startMs.
+  void PlayUntil(double nowMs, const std::vector<RecordedKey>& recorded, double startMs) {
+    bool drawn = false;
+    while (!scene_.Over() && (scene_.seconds() + Scene::kStepSeconds) * 1000 <= nowMs) {
+      TakeKeysUntil(scene_.seconds() * 1000, recorded, startMs);
+      scene_.Step(keys_);
+      const long step = std::lround(scene_.seconds() / Scene::kStepSeconds);
+      if (step % 2 == 0 || scene_.Over()) {
+        scene_.Render(window_.picture());
+        samples_.push_back(scene_.Describe(window_.picture()));
+        drawn = true;
+      }
+    }
+    if (drawn) {
+      DrawLabels(window_, scene_.seconds(), keys_, shots_, "");
+      window_.Show();
+      focused_ = focused_ && window_.Focused();
+    }
   }
-  return csv;
+
+  // Before the script and after it: empty panels, nothing Skarnel reacts to.
+  void ShowWaiting() const { ShowEmpty("waiting for the player"); }
+  void ShowEnd() const { ShowEmpty("end of the script"); }
+
+  double seconds() const { return scene_.seconds(); }
+  bool Over() const { return scene_.Over(); }
+  bool focused() const { return focused_; }
+  const std::vector<Sample>& samples() const { return samples_; }
+
+ private:
+  void TakeKeysUntil(double stepMs, const std::vector<RecordedKey>& recorded, double startMs) {
+    for (; applied_ < recorded.size() && recorded[applied_].milliseconds - startMs <= stepMs; ++applied_) {
+      const RecordedKey& key = recorded[applied_];
+      if (key.vkCode == SPACEBAR && !key.up && !keys_.fire) ++shots_;
+      ApplyKey(keys_, key.vkCode, !key.up);
+    }
+  }
+
+  void ShowEmpty(const char* state) const {
+    Scene::RenderEmpty(window_.picture());
+    DrawLabels(window_, scene_.seconds(), {}, shots_, state);
+    window_.Show();
+  }
+
+  ArenaWindow& window_;
+  Scene scene_;
+  Keys keys_;
+  int shots_ = 0;
+  std::size_t applied_ = 0;  // recorded events the scene has taken in
+  std::vector<Sample> samples_;
+  bool focused_ = true;  // the arena had the focus at every picture of the script
+};
+
+// arena.txt: the screen centres of the aim square and the radar, then the window's rectangle.
+std::string ArenaPlaces() {
+  char places[96];
+  std::snprintf(places, sizeof places, "%d,%d,%d,%d\n%d,%d,%d,%d\n", kWindowLeft + kAimCentreX,
+                kWindowTop + kAimCentreY, kWindowLeft + kRadarCentreX, kWindowTop + kRadarCentreY, kWindowLeft,
+                kWindowTop, kWidth, kHeight);
+  return places;
+}
+
+struct Recording {
+  std::vector<RecordedKey> keys;
+  double startMs = -1;  // the first forward press; -1 when nobody came to play
+};
+
+double FirstForwardPress(const std::vector<RecordedKey>& keys) {
+  for (const RecordedKey& k : keys) {
+    if (k.vkCode == UP && !k.up) return k.milliseconds;
+  }
+  return -1;
+}
+
+// Runs the arena until the driver asks it to finish: waits for the first forward press, plays the
+// script from then on, names the photo moment and signals the script's end.
+Recording Play(ArenaWindow& window, ScriptRun& script, const KeyRecorder& recorder,
+               const std::filesystem::path& directory, HANDLE done) {
+  Recording run;
+  bool photo = false, over = false;
+  const double openedMs = NowMs();
+  while (!window.finishAsked()) {
+    recorder.AppendNew(run.keys);
+    if (run.startMs < 0) {
+      run.startMs = FirstForwardPress(run.keys);
+      if (run.startMs < 0 && NowMs() - openedMs > kPlayerWaitMs) break;
+    }
+    if (run.startMs >= 0 && !over) {
+      script.PlayUntil(NowMs() - run.startMs, run.keys, run.startMs);
+      if (!photo && script.seconds() >= Scene::kPhotoSeconds) {
+        photo = true;
+        WriteText(directory / "photo.now", "");
+      }
+      if (script.Over()) {
+        over = true;
+        script.ShowEnd();
+        SetEvent(done);
+      }
+    }
+    window.Pump();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  window.Pump();
+  recorder.AppendNew(run.keys);
+  return run;
+}
+
+// The recorded keys in script time: from the first forward press, or all at 0 without one.
+std::vector<practice::KeyEvent> ScriptKeys(const Recording& run) {
+  std::vector<practice::KeyEvent> events;
+  events.reserve(run.keys.size());
+  for (const RecordedKey& k : run.keys) {
+    events.push_back({run.startMs < 0 ? 0 : k.milliseconds - run.startMs, static_cast<int>(k.vkCode), k.up});
+  }
+  return events;
+}
+
+void WriteRecords(const std::filesystem::path& directory, const Recording& run, const ScriptRun& script) {
+  const std::vector<practice::KeyEvent> events = ScriptKeys(run);
+  WriteText(directory / "keys.csv", KeysCsv(events));
+  WriteText(directory / "scene.csv", SceneCsv(script.samples()));
+  WriteText(directory / "timeline.dat", TimelineBars(events, script.samples()));
+  WriteText(directory / "report.txt", Analyse(events, script.samples()).Text(script.focused()));
 }
 
 }  // namespace
@@ -276,102 +216,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(directory);
   HANDLE done = CreateEventA(nullptr, TRUE, FALSE, kScriptDoneEvent);
 
-  KeyLog keyLog;
+  KeyRecorder recorder(GameKeys());
   ArenaWindow window;
-  Scene scene;
-  Scene::RenderEmpty(window.picture());
-  DrawLabels(window, 0, {}, 0, "waiting for the player");
-  window.Show();
+  ScriptRun script(window);
+  script.ShowWaiting();
   window.Pump();
-  {
-    char centres[96];
-    std::snprintf(centres, sizeof centres, "%d,%d,%d,%d\n%d,%d,%d,%d\n", kWindowLeft + kAimCentreX,
-                  kWindowTop + kAimCentreY, kWindowLeft + kRadarCentreX, kWindowTop + kRadarCentreY, kWindowLeft,
-                  kWindowTop, kWidth, kHeight);
-    WriteText(directory / "arena.txt", centres);
-  }
+  WriteText(directory / "arena.txt", ArenaPlaces());
 
-  // Waiting for the first forward press, then the script: fixed steps up to the clock, a picture
-  // every other step.
-  std::vector<RawKey> raw;
-  std::vector<Sample> samples;
-  samples.reserve(4096);
-  double startMs = -1;
-  std::size_t applied = 0;  // raw events the scene has taken in
-  Keys keys;
-  int shots = 0;
-  bool photo = false, over = false;
-  const double openedMs = NowMs();
-  bool focused = true;  // the arena had the focus at every picture of the script
-  while (!window.finishAsked()) {
-    keyLog.TakeNew(raw);
-    if (startMs < 0) {
-      for (const RawKey& k : raw) {
-        if (k.vk == kVkUp && !k.up) {
-          startMs = k.qpcMs;
-          break;
-        }
-      }
-      if (startMs < 0 && NowMs() - openedMs > 120000) break;  // nobody came to play
-    }
-    if (startMs >= 0 && !over) {
-      const double now = NowMs() - startMs;
-      bool drawn = false;
-      while (!scene.Over() && (scene.seconds() + Scene::kStepSeconds) * 1000 <= now) {
-        // The keys as they were at the step's start.
-        const double stepMs = scene.seconds() * 1000;
-        while (applied < raw.size() && raw[applied].qpcMs - startMs <= stepMs) {
-          const bool down = !raw[applied].up;
-          if (raw[applied].vk == kVkSpace && down && !keys.fire) ++shots;
-          ApplyKey(keys, raw[applied].vk, down);
-          ++applied;
-        }
-        scene.Step(keys);
-        const long step = std::lround(scene.seconds() / Scene::kStepSeconds);
-        if (step % 2 == 0 || scene.Over()) {
-          scene.Render(window.picture());
-          samples.push_back(scene.Describe(window.picture()));
-          drawn = true;
-        }
-      }
-      if (drawn) {
-        DrawLabels(window, scene.seconds(), keys, shots, "");
-        window.Show();
-        focused = focused && window.Focused();
-      }
-      if (!photo && scene.seconds() >= Scene::kPhotoSeconds) {
-        photo = true;
-        WriteText(directory / "photo.now", "");
-      }
-      if (scene.Over()) {
-        over = true;
-        Scene::RenderEmpty(window.picture());
-        DrawLabels(window, scene.seconds(), {}, shots, "end of the script");
-        window.Show();
-        SetEvent(done);
-      }
-    }
-    window.Pump();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-  }
-  window.Pump();
-  keyLog.TakeNew(raw);
-
-  std::vector<KeyEvent> events;
-  std::string keysCsv = "ms,vk,key,event\n";
-  char line[96];
-  for (const RawKey& k : raw) {
-    const double ms = startMs < 0 ? 0 : k.qpcMs - startMs;
-    events.push_back({ms, static_cast<int>(k.vk), k.up});
-    std::snprintf(line, sizeof line, "%.3f,%lu,%s,%s\n", ms, static_cast<unsigned long>(k.vk),
-                  KeyName(static_cast<int>(k.vk)), k.up ? "up" : "down");
-    keysCsv += line;
-  }
-  WriteText(directory / "keys.csv", keysCsv);
-  WriteText(directory / "scene.csv", SceneCsv(samples));
-  WriteText(directory / "timeline.dat", TimelineBars(events, samples));
-  const RunReport report = Analyse(events, samples);
-  WriteText(directory / "report.txt", report.Text(focused));
+  const Recording run = Play(window, script, recorder, directory, done);
+  WriteRecords(directory, run, script);
   CloseHandle(done);
-  return startMs < 0 ? 1 : 0;
+  return run.startMs < 0 ? 1 : 0;
 }

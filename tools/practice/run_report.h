@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "key_codes.h"
 #include "scene.h"
 
 namespace practice {
 
-inline constexpr int kVkSpace = 32, kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
-
 struct KeyEvent {
   double ms;  // from the start of the script (the first forward key press)
-  int vk;
+  int vk;  // skarnel::UP, DOWN, LEFT, RIGHT or SPACEBAR
   bool up;
 };
 

@@ -6,6 +6,11 @@
 
 namespace practice {
 
+using skarnel::POWERUP_COLOR;
+using skarnel::TARGET_COLOR;
+using skarnel::TARGET_COLOR_ALT;
+using skarnel::WALL_COLOR;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -34,11 +39,11 @@ constexpr int kSightRight = kSightLeft + kSightWidth, kSightBottom = kSightTop +
 
 // The script of the sight: three targets and two power-ups crossing it, in window pixels.
 constexpr Crossing kCrossings[] = {
-    {1.5, 4.5, kSightLeft - 10, kSightRight + 10, kAimCentreY + 6, false, kTargetGreen},
-    {6.5, 9.0, kSightRight + 10, kSightLeft - 10, kAimCentreY - 12, false, kTargetLime},
-    {9.0, 11.0, kSightLeft - 10, kSightRight + 10, kAimCentreY - 4, true, kPowerUpBlue},
-    {15.5, 18.5, kSightLeft - 10, kSightRight + 10, kAimCentreY + 14, false, kTargetGreen},
-    {15.8, 20.0, kSightRight + 10, kSightLeft - 10, kAimCentreY - 16, true, kPowerUpBlue},
+    {1.5, 4.5, kSightLeft - 10, kSightRight + 10, kAimCentreY + 6, false, TARGET_COLOR},
+    {6.5, 9.0, kSightRight + 10, kSightLeft - 10, kAimCentreY - 12, false, TARGET_COLOR_ALT},
+    {9.0, 11.0, kSightLeft - 10, kSightRight + 10, kAimCentreY - 4, true, POWERUP_COLOR},
+    {15.5, 18.5, kSightLeft - 10, kSightRight + 10, kAimCentreY + 14, false, TARGET_COLOR},
+    {15.8, 20.0, kSightRight + 10, kSightLeft - 10, kAimCentreY - 16, true, POWERUP_COLOR},
 };
 
 // The radar's script. Contacts and walls appear at a place relative to the vehicle (ahead, right)
@@ -206,7 +211,7 @@ void Scene::DrawRadar(const Picture& picture) const {
         const Vec f = Forward(), r = Right();
         const double dx = x - 35, ahead = 35 - y;
         const Vec p{position_.x + r.x * dx + f.x * ahead, position_.y + r.y * dx + f.y * ahead};
-        if (SegmentDistance(p, w.a, w.b) <= kWallHalfWidth) picture.Set(kRadarLeft + x, kRadarTop + y, kWallWhite);
+        if (SegmentDistance(p, w.a, w.b) <= kWallHalfWidth) picture.Set(kRadarLeft + x, kRadarTop + y, WALL_COLOR);
       }
     }
   }
@@ -218,7 +223,7 @@ void Scene::DrawRadar(const Picture& picture) const {
     if (Length(at) > kRadarRange) continue;
     const int x = 35 + static_cast<int>(std::lround(at.x)), y = 35 + static_cast<int>(std::lround(at.y));
     static constexpr int kPlus[][2] = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}};
-    for (const auto& p : kPlus) picture.Set(kRadarLeft + x + p[0], kRadarTop + y + p[1], kTargetGreen);
+    for (const auto& p : kPlus) picture.Set(kRadarLeft + x + p[0], kRadarTop + y + p[1], TARGET_COLOR);
   }
 }
 
@@ -246,12 +251,14 @@ Sample Scene::Describe(const Picture& picture) const {
   for (int y = kAimTop; y < kAimTop + kAimHeight; ++y) {
     for (int x = kAimLeft; x < kAimLeft + kAimWidth; ++x) {
       const Colour c = picture.Get(x, y);
-      s.targetInAim = s.targetInAim || c == kTargetGreen || c == kTargetLime;
-      s.powerUpInAim = s.powerUpInAim || c == kPowerUpBlue;
+      s.targetInAim = s.targetInAim || c == TARGET_COLOR || c == TARGET_COLOR_ALT;
+      s.powerUpInAim = s.powerUpInAim || c == POWERUP_COLOR;
     }
   }
   for (int y = 34; y <= 35; ++y) {
-    for (int x = 34; x <= 36; ++x) s.wallInZone = s.wallInZone || picture.Get(kRadarLeft + x, kRadarTop + y) == kWallWhite;
+    for (int x = 34; x <= 36; ++x) {
+      s.wallInZone = s.wallInZone || picture.Get(kRadarLeft + x, kRadarTop + y) == WALL_COLOR;
+    }
   }
   for (const Contact& c : contacts_) {
     if (!c.live) continue;

@@ -4,9 +4,10 @@
 // script and by the keys the vehicle receives. Portable C++, no Windows header: the window, the
 // keyboard hook and the files are the program's.
 
-#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "colors.h"
 
 namespace practice {
 
@@ -22,12 +23,8 @@ inline constexpr int kRadarLeft = kRadarCentreX - 35, kRadarTop = kRadarCentreY 
 inline constexpr int kSightLeft = 16, kSightTop = 36, kSightWidth = 260, kSightHeight = 180;
 inline constexpr int kStripTop = 232;
 
-// Blue, green, red, as the pixels lie in memory.
-using Colour = std::array<std::uint8_t, 3>;
-inline constexpr Colour kTargetGreen{0, 255, 0};
-inline constexpr Colour kTargetLime{51, 255, 153};
-inline constexpr Colour kPowerUpBlue{255, 153, 153};
-inline constexpr Colour kWallWhite{255, 255, 255};
+// Blue, green, red, as the pixels lie in memory; the colours Skarnel reacts to are its own.
+using Colour = skarnel::ColorTriple;
 
 // A 24-bit picture of the whole window, rows top first (kWidth * 3 is a multiple of 4).
 struct Picture {

@@ -1,5 +1,9 @@
 #include "key_recorder.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 namespace {
 KeyRecorder* g_recorder = nullptr;  // the hook procedure has no context argument
 }
@@ -11,7 +15,7 @@ double KeyRecorder::NowMilliseconds() {
   return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-KeyRecorder::KeyRecorder() {
+KeyRecorder::KeyRecorder(KeyFilter filter) : filter_(std::move(filter)) {
   InitializeCriticalSection(&lock_);
   g_recorder = this;
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -41,14 +45,19 @@ DWORD WINAPI KeyRecorder::HookThread(LPVOID self) {
   return 0;
 }
 
+bool KeyRecorder::Keeps(DWORD vkCode) const {
+  return filter_.keys.empty() || std::find(filter_.keys.begin(), filter_.keys.end(), vkCode) != filter_.keys.end();
+}
+
 LRESULT CALLBACK KeyRecorder::HookProc(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION && g_recorder) {
-    const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
-    KeyEvent event{info->vkCode, info->scanCode, (info->flags & LLKHF_UP) != 0,
-                   (info->flags & LLKHF_EXTENDED) != 0, NowMilliseconds()};
+  const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+  if (code == HC_ACTION && g_recorder && g_recorder->Keeps(info->vkCode)) {
+    const KeyEvent event{info->vkCode, info->scanCode, (info->flags & LLKHF_UP) != 0,
+                         (info->flags & LLKHF_EXTENDED) != 0, NowMilliseconds()};
     EnterCriticalSection(&g_recorder->lock_);
     g_recorder->events_.push_back(event);
     LeaveCriticalSection(&g_recorder->lock_);
+    if (g_recorder->filter_.consume) return 1;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -58,6 +67,14 @@ std::vector<KeyEvent> KeyRecorder::Events() const {
   std::vector<KeyEvent> copy = events_;
   LeaveCriticalSection(&lock_);
   return copy;
+}
+
+void KeyRecorder::AppendNew(std::vector<KeyEvent>& seen) const {
+  EnterCriticalSection(&lock_);
+  if (seen.size() < events_.size()) {
+    seen.insert(seen.end(), events_.begin() + static_cast<std::ptrdiff_t>(seen.size()), events_.end());
+  }
+  LeaveCriticalSection(&lock_);
 }
 
 void KeyRecorder::Clear() {

@@ -14,17 +14,28 @@ struct KeyEvent {
   double milliseconds;  // QueryPerformanceCounter time, comparable across processes
 };
 
-// Records every key event that reaches the system, from whichever process injects it, through a
+// Which key events a recorder keeps, and what becomes of them.
+struct KeyFilter {
+  std::vector<DWORD> keys;  // virtual-key codes to keep; empty keeps every key
+  // Whether the kept events end at the hook, so that no window receives them. Under Wine every key
+  // message costs the receiving thread about a millisecond: a window that only watches the keys
+  // stays responsive this way.
+  bool consume = false;
+};
+
+// Records the key events that reach the system, from whichever process injects them, through a
 // WH_KEYBOARD_LL hook on a thread of its own. The injecting thread waits until the hook has
 // returned, so an event is recorded by the time the call that sent it returns.
 class KeyRecorder {
  public:
-  KeyRecorder();
+  explicit KeyRecorder(KeyFilter filter = {});
   ~KeyRecorder();
   KeyRecorder(const KeyRecorder&) = delete;
   KeyRecorder& operator=(const KeyRecorder&) = delete;
 
   std::vector<KeyEvent> Events() const;
+  // Appends to `seen` the events after its first seen.size(), for a caller that reads as it goes.
+  void AppendNew(std::vector<KeyEvent>& seen) const;
   void Clear();
   // Waits up to timeoutMs for at least count events; returns what was recorded.
   std::vector<KeyEvent> WaitFor(std::size_t count, DWORD timeoutMs) const;
@@ -35,6 +46,9 @@ class KeyRecorder {
   static DWORD WINAPI HookThread(LPVOID self);
   static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
 
+  bool Keeps(DWORD vkCode) const;
+
+  const KeyFilter filter_;
   mutable CRITICAL_SECTION lock_;
   std::vector<KeyEvent> events_;
   HANDLE ready_ = nullptr;
