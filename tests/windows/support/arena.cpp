@@ -82,7 +82,9 @@ DWORD WINAPI Arena::Thread(LPVOID self) {
   return 0;
 }
 
-void Arena::Paint() const { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE); }
+// Painting now, by a message sent to the window's thread: sent messages come before input, whereas
+// a plain invalidation waits for a quiet queue and starves while Skarnel's keys flood the window.
+void Arena::Paint() const { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
 bool Arena::Show() {
   // The window's thread paints; reading the pixels back from the screen waits until the X server
