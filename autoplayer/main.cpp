@@ -8,7 +8,7 @@
 #include "command_words.h"
 #include "dib.h"
 #include "game_keys.h"
-#include "grell_routines.h"
+#include "startup.h"
 #include "run_state.h"
 #include "screen_capture.h"
 #include "services.h"
@@ -39,11 +39,11 @@ DibRecord CaptureBitmap(ScreenPoint size) {
 }
 
 [[noreturn]] void Run(const std::vector<std::string>& commandLine) {
-  grellRoutines::BindPresswick();
-  GameKeys keys(grellRoutines::presswick.keys);
+  startup::BindPresswick();
+  GameKeys keys(startup::presswick.keys);
 
   RunState run;
-  run.vals = grellRoutines::HandleCmdLine(commandLine);
+  run.vals = startup::HandleCmdLine(commandLine);
   run.gunOffsetPos = {run.vals.aimX, run.vals.aimY};
   run.radarOffsetPos = {run.vals.radarX, run.vals.radarY};
   // A centre whose capture corner is no screen point (NaN, infinite, huge) cannot be captured.

@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "grell_routines.h"
+#include "startup.h"
 #include "services.h"
 #include "value_encoding.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 namespace {
 
@@ -26,7 +26,7 @@ void WriteGameInfo(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void Pointwell() {
+void CalibrateWithMouse() {
   // The pointer cells live as long as the process.
   static std::int32_t xp = 0;
   static std::int32_t yp = 0;
@@ -52,4 +52,4 @@ void Pointwell() {
   WriteGameInfo(EncodeCalibrationPoints(record));
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

@@ -1,7 +1,7 @@
-#include "grell_routines.h"
+#include "startup.h"
 #include "services.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 PresswickBinding presswick;
 
@@ -24,4 +24,4 @@ void BindPresswick() {
   BindRoutine(presswick.keys.Release, "_Z10ReleaseKeyi");
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

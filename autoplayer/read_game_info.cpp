@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "calibration_reader.h"
-#include "grell_routines.h"
+#include "startup.h"
 #include "services.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 CalibrationRecord ReadGameInfo() {
   std::FILE* file = std::fopen(".gameInfo", "rb");
@@ -20,4 +20,4 @@ CalibrationRecord ReadGameInfo() {
   return *record;
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup
