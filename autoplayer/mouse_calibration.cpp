@@ -1,8 +1,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "startup.h"
 #include "services.h"
+#include "startup.h"
+#include "tracked_library.h"
 #include "value_encoding.h"
 
 namespace skarnel::startup {

@@ -1,5 +1,6 @@
-#include "startup.h"
 #include "services.h"
+#include "startup.h"
+#include "tracked_library.h"
 
 namespace skarnel::startup {
 

@@ -3,6 +3,7 @@
 
 #include "service_state.h"
 #include "services.h"
+#include "tracked_library.h"
 
 namespace skarnel {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "calibration_reader.h"
-#include "startup.h"
 #include "services.h"
+#include "startup.h"
 
 namespace skarnel::startup {
 
