@@ -1,9 +1,9 @@
 #include <span>
 
 #include "command_line.h"
-#include "startup.h"
-#include "help_text.h"
 #include "services.h"
+#include "startup.h"
+#include "user_texts.h"
 
 namespace skarnel::startup {
 

@@ -13,6 +13,7 @@
 #include "screen_capture.h"
 #include "services.h"
 #include "startup.h"
+#include "user_texts.h"
 
 namespace skarnel {
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::string> CommandLineList() {
 
 DibRecord CaptureBitmap(ScreenPoint size) {
   const auto dib = newDib(size.x, size.y);
-  if (!dib) FatalStop("ERROR: couldn't create a capture bitmap \n");
+  if (!dib) FatalStop(kNoCaptureBitmapMessage);
   return *dib;
 }
 
@@ -48,16 +49,16 @@ DibRecord CaptureBitmap(ScreenPoint size) {
   // The centres never change, so neither do the corners.
   const auto aimCorner = CaptureCorner(calibration.aimX, calibration.aimY, kAimSize);
   const auto radarCorner = CaptureCorner(calibration.radarX, calibration.radarY, kRadarSize);
-  if (!aimCorner || !radarCorner) FatalStop("ERROR: calibration value out of range \n");
+  if (!aimCorner || !radarCorner) FatalStop(kCalibrationOutOfRangeMessage);
   const DibRecord aimDib = CaptureBitmap(kAimSize);
   const DibRecord radarDib = CaptureBitmap(kRadarSize);
   ScreenCapture screen(aimDib, *aimCorner, radarDib, *radarCorner);
   FrameState frame;  // the power-up hold and the state each frame sets afresh
 
-  PrintText("Automated game playing starting in 2 seconds... \n");
-  PrintText("Please click in game window and sit back! \n");
+  PrintText(kStartingSoonText);
+  PrintText(kClickIntoGameText);
   SleepSeconds(2);  // time for the user to give the game window the focus
-  PrintText("Game starting now! Click back to this window and press any key to exit... \n");
+  PrintText(kGameStartingText);
   ReleaseKeysOnAbruptEnd(keys);
   keys.HoldDown(UP);
 
