@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+// The handles to give a run; a null one leaves the console's in its place.
 struct Redirection {
   HANDLE input = nullptr;
   HANDLE output = nullptr;
