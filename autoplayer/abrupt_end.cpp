@@ -2,6 +2,8 @@
 // console's close, Ctrl+C, Ctrl+Break, logoff and shutdown events. Once play has begun, each of
 // them first lets go of the keys Skarnel holds, so that the game does not drive and turn on
 // after Skarnel has gone; then the process ends as it would have without Skarnel's help.
+#include <windows.h>
+
 #include <atomic>
 
 #include "game_keys.h"

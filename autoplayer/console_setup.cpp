@@ -9,6 +9,7 @@ ServiceState& Services() {
 }
 
 void CheckSharedConsole() {
+  // Looked up at run time: kernel32 before Windows XP lacks it, and a missing import stops a program loading.
   using GetConsoleProcessListFn = DWORD(WINAPI*)(LPDWORD, DWORD);
   HMODULE kernel = LoadLibraryA("kernel32.dll");
   if (!kernel) return;

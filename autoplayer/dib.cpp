@@ -16,7 +16,6 @@ HDC Screen() {
 
 std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   HDC desktop = GetDC(nullptr);
-  const int saved = SaveDC(desktop);
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -27,8 +26,6 @@ std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   info.bmiHeader.biCompression = BI_RGB;
   void* memory = nullptr;
   HBITMAP bitmap = CreateDIBSection(desktop, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-
-  RestoreDC(desktop, saved);
   ReleaseDC(nullptr, desktop);
 
   HDC dc = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
@@ -39,27 +36,26 @@ std::optional<DibRecord> newDib(std::int32_t width, std::int32_t height) {
   }
 
   DibRecord dib;
-  dib.DibHandle = bitmap;
-  dib.DibMemory = static_cast<std::uint8_t*>(memory);
-  dib.DibWidth = width;
-  dib.DibHeight = height;
-  dib.DibBytesPerLine = BytesPerLine(width);
-  dib.DibBytesTotal = height * dib.DibBytesPerLine;
-  dib.DibPadding = dib.DibBytesPerLine - 3 * width;
-  dib.DibDC = dc;
+  dib.handle = bitmap;
+  dib.memory = static_cast<std::uint8_t*>(memory);
+  dib.width = width;
+  dib.height = height;
+  dib.bytesPerLine = BytesPerLine(width);
+  dib.padding = dib.bytesPerLine - 3 * width;
+  dib.dc = dc;
   return dib;
 }
 
 void copyToDib(const DibRecord& dib, const OnScreenPart& part) {
   const ScreenRect& source = part.onScreen;
-  BitBlt(dib.DibDC, part.inCapture.x, part.inCapture.y, source.size.x, source.size.y, Screen(), source.corner.x,
+  BitBlt(dib.dc, part.inCapture.x, part.inCapture.y, source.size.x, source.size.y, Screen(), source.corner.x,
          source.corner.y, SRCCOPY);
   GdiFlush();  // the walk reads the pixel memory directly: the transfer must be complete
 }
 
 void killDib(const DibRecord& dib) {
-  DeleteDC(dib.DibDC);  // lets go of the bitmap
-  DeleteObject(dib.DibHandle);
+  DeleteDC(dib.dc);  // lets go of the bitmap
+  DeleteObject(dib.handle);
 }
 
 }  // namespace skarnel

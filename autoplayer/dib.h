@@ -13,17 +13,16 @@
 namespace skarnel {
 
 struct DibRecord {
-  HBITMAP DibHandle = nullptr;
-  std::uint8_t* DibMemory = nullptr;  // rows top row first, 3 bytes a pixel (blue, green, red)
-  std::int32_t DibWidth = 0;
-  std::int32_t DibHeight = 0;
-  std::int32_t DibBytesPerLine = 0;  // 3 * width made up to a multiple of 4
-  std::int32_t DibBytesTotal = 0;
-  std::int32_t DibPadding = 0;  // filler bytes at the end of every row
+  HBITMAP handle = nullptr;
+  std::uint8_t* memory = nullptr;  // rows top row first, 3 bytes a pixel (blue, green, red)
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t bytesPerLine = 0;  // 3 * width made up to a multiple of 4
+  std::int32_t padding = 0;       // filler bytes at the end of every row
   // The memory DC that holds the bitmap selected for its whole life, so that a copy is one
   // transfer: keeping the DCs measured about 40% less time per frame under Wine than getting
   // and releasing them for every copy.
-  HDC DibDC = nullptr;
+  HDC dc = nullptr;
 };
 
 // A new capture bitmap, or nothing when the system cannot create one.

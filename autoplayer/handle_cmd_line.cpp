@@ -1,11 +1,11 @@
 #include <span>
 
 #include "command_line.h"
-#include "grell_routines.h"
-#include "help_text.h"
 #include "services.h"
+#include "startup.h"
+#include "user_texts.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 CalibrationRecord HandleCmdLine(const std::vector<std::string>& commandLine) {
   // The list starts with the program's path twice; the words follow.
@@ -14,7 +14,7 @@ CalibrationRecord HandleCmdLine(const std::vector<std::string>& commandLine) {
   const CommandLineChoice choice = ChooseCalibration(words);
   switch (choice.source) {
     case CalibrationSource::Mouse:
-      Pointwell();
+      CalibrateWithMouse();
       return ReadGameInfo();  // the record as read back, not as measured
     case CalibrationSource::File:
       return ReadGameInfo();
@@ -31,4 +31,4 @@ void ShowHelp() {
   StopWithCode(1);
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

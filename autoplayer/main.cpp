@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "calibration_record.h"
 #include "capture_geometry.h"
 #include "command_words.h"
 #include "dib.h"
+#include "frame_state.h"
 #include "game_keys.h"
-#include "grell_routines.h"
-#include "run_state.h"
 #include "screen_capture.h"
 #include "services.h"
+#include "startup.h"
+#include "user_texts.h"
 
 namespace skarnel {
 namespace {
@@ -34,42 +36,39 @@ std::vector<std::string> CommandLineList() {
 
 DibRecord CaptureBitmap(ScreenPoint size) {
   const auto dib = newDib(size.x, size.y);
-  if (!dib) FatalStop("ERROR: couldn't create a capture bitmap \n");
+  if (!dib) FatalStop(kNoCaptureBitmapMessage);
   return *dib;
 }
 
 [[noreturn]] void Run(const std::vector<std::string>& commandLine) {
-  grellRoutines::BindPresswick();
-  GameKeys keys(grellRoutines::presswick.keys);
+  startup::BindPresswick();
+  GameKeys keys(startup::presswick.keys);
 
-  RunState run;
-  run.vals = grellRoutines::HandleCmdLine(commandLine);
-  run.gunOffsetPos = {run.vals.aimX, run.vals.aimY};
-  run.radarOffsetPos = {run.vals.radarX, run.vals.radarY};
+  const CalibrationRecord calibration = startup::HandleCmdLine(commandLine);
   // A centre whose capture corner is no screen point (NaN, infinite, huge) cannot be captured.
-  const auto gunLoc = CaptureCorner(run.gunOffsetPos.x, run.gunOffsetPos.y, run.aim);
-  const auto radarLoc = CaptureCorner(run.radarOffsetPos.x, run.radarOffsetPos.y, run.radar_size);
-  if (!gunLoc || !radarLoc) FatalStop("ERROR: calibration value out of range \n");
-  run.gunLoc = *gunLoc;
-  run.radarLoc = *radarLoc;
-  run.dibAim = CaptureBitmap(run.aim);
-  run.dibRadar = CaptureBitmap(run.radar_size);
-  ScreenCapture screen(run.dibAim, run.gunLoc, run.dibRadar, run.radarLoc);
+  // The centres never change, so neither do the corners.
+  const auto aimCorner = CaptureCorner(calibration.aimX, calibration.aimY, kAimSize);
+  const auto radarCorner = CaptureCorner(calibration.radarX, calibration.radarY, kRadarSize);
+  if (!aimCorner || !radarCorner) FatalStop(kCalibrationOutOfRangeMessage);
+  const DibRecord aimDib = CaptureBitmap(kAimSize);
+  const DibRecord radarDib = CaptureBitmap(kRadarSize);
+  ScreenCapture screen(aimDib, *aimCorner, radarDib, *radarCorner);
+  FrameState frame;  // the power-up hold and the state each frame sets afresh
 
-  PrintText("Automated game playing starting in 2 seconds... \n");
-  PrintText("Please click in game window and sit back! \n");
+  PrintText(kStartingSoonText);
+  PrintText(kClickIntoGameText);
   SleepSeconds(2);  // time for the user to give the game window the focus
-  PrintText("Game starting now! Click back to this window and press any key to exit... \n");
+  PrintText(kGameStartingText);
   ReleaseKeysOnAbruptEnd(keys);
   keys.HoldDown(UP);
 
   // The frame loop: runs flat out until a character is typed in the console.
   while (PollConsoleKey() < 0) {
-    PlayFrame(run.frame, keys, screen);
+    PlayFrame(frame, keys, screen);
   }
 
-  killDib(run.dibAim);
-  killDib(run.dibRadar);
+  killDib(aimDib);
+  killDib(radarDib);
   keys.ReleaseHeld();  // forward, then the turn key the last steering frame left down
   NormalEnd();
 }

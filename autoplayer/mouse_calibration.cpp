@@ -1,20 +1,19 @@
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-#include "grell_routines.h"
 #include "services.h"
+#include "startup.h"
+#include "tracked_library.h"
+#include "user_texts.h"
 #include "value_encoding.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 namespace {
 
 using FindMouseFn = std::int32_t (*)(std::int32_t* x, std::int32_t* y);
-
-constexpr const char* kPrompts[2] = {
-    "Place mouse in center of the aiming square and press any key \n",
-    "Place mouse in center of radar and press any key\n",
-};
 
 void WriteGameInfo(const std::vector<std::uint8_t>& bytes) {
   // A failed write goes unnoticed: reading the file back decides.
@@ -26,30 +25,30 @@ void WriteGameInfo(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-void Pointwell() {
+void CalibrateWithMouse() {
   // The pointer cells live as long as the process.
   static std::int32_t xp = 0;
   static std::int32_t yp = 0;
 
   HMODULE library = LoadTrackedLibrary("./library/Pointwell.dll");
-  if (!library) FatalStop("ERROR: Couldn't open Pointwell.dll !\n");
+  if (!library) FatalStop(kNoPointwellMessage);
   const auto findMouse =
       reinterpret_cast<FindMouseFn>(reinterpret_cast<void*>(GetProcAddress(library, "FindMouse")));
-  if (!findMouse) FatalStop("ERROR: Could not find a Pointwelll routine \n");
+  if (!findMouse) FatalStop(kNoPointwellRoutineMessage);
 
   std::array<std::int32_t, 4> record{0, 0, 0, 0};
-  for (int point = 1; point <= 2; ++point) {
-    PrintFormatted(" %s", {kPrompts[point - 1]});
+  for (std::size_t point = 0; point < kCalibrationPrompts.size(); ++point) {
+    PrintFormatted(kPromptFormat, {kCalibrationPrompts[point]});
     WaitConsoleKey();
-    PrintFormatted("Selection %d is:    ", {std::int64_t{point}});
+    PrintFormatted(kSelectionFormat, {static_cast<std::int64_t>(point + 1)});  // counted from 1
     // A failed read-out prints nothing more and leaves the point at 0, 0.
     if (findMouse(&xp, &yp) > 0) {
-      PrintFormatted(" %d,%d \n", {std::int64_t{xp}, std::int64_t{yp}});
-      record[static_cast<std::size_t>(2 * point - 2)] = xp;
-      record[static_cast<std::size_t>(2 * point - 1)] = yp;
+      PrintFormatted(kPointFormat, {std::int64_t{xp}, std::int64_t{yp}});
+      record[2 * point] = xp;
+      record[2 * point + 1] = yp;
     }
   }
   WriteGameInfo(EncodeCalibrationPoints(record));
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

@@ -1,7 +1,9 @@
-#include "grell_routines.h"
 #include "services.h"
+#include "startup.h"
+#include "tracked_library.h"
+#include "user_texts.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 PresswickBinding presswick;
 
@@ -11,17 +13,17 @@ namespace {
 template <typename Function>
 void BindRoutine(Function& routine, const char* exportName) {
   routine = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(presswick.dll, exportName)));
-  if (!routine) FatalStop("ERROR: Could not find a Presswick routine \n");
+  if (!routine) FatalStop(kNoPresswickRoutineMessage);
 }
 
 }  // namespace
 
 void BindPresswick() {
   presswick.dll = LoadTrackedLibrary("./library/Presswick.dll");
-  if (!presswick.dll) FatalStop("ERROR: Couldn't Presswick.dll \n");
+  if (!presswick.dll) FatalStop(kNoPresswickMessage);
   BindRoutine(presswick.keys.SendInput, "_Z9SendInputii");
   BindRoutine(presswick.keys.HoldDown, "_Z11HoldDownKeyi");
   BindRoutine(presswick.keys.Release, "_Z10ReleaseKeyi");
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

@@ -3,6 +3,8 @@
 
 #include "service_state.h"
 #include "services.h"
+#include "tracked_library.h"
+#include "user_texts.h"
 
 namespace skarnel {
 
@@ -13,7 +15,7 @@ namespace {
 void WriteCrashReport(std::string_view message) {
   std::FILE* file = std::fopen(kCrashReportFile, "w");
   if (!file) return;
-  std::fputs("Fatal run-time error:\n", file);
+  std::fwrite(kCrashReportHeading.data(), 1, kCrashReportHeading.size(), file);
   std::fwrite(message.data(), 1, message.size(), file);
   std::fputc('\n', file);
   std::fclose(file);
@@ -24,7 +26,7 @@ void WriteCrashReport(std::string_view message) {
 void ApplyPressEnterRule() {
   const ServiceState& state = Services();
   if (state.consoleShared || state.userStop || !state.stdinIsConsole) return;
-  WriteErrorText("\n\nPress Enter...\n");
+  WriteErrorText(kPressEnterPrompt);
   SetConsoleMode(state.consoleInput, kRawInputMode);
   char c;
   DWORD read;
@@ -52,9 +54,9 @@ void EndSequence(int code) {
 
 void FatalStop(std::string_view message) {
   SetUpConsole();
-  WriteErrorText("\nFatal run-time error:\n");
+  WriteErrorText(kFatalHeading);
   WriteErrorText(message);
-  WriteErrorText("\n\n");
+  WriteErrorText(kFatalEnding);
   WriteCrashReport(message);
   _fcloseall();
   ApplyPressEnterRule();

@@ -1,14 +1,15 @@
 #include <cstdio>
 
 #include "calibration_reader.h"
-#include "grell_routines.h"
 #include "services.h"
+#include "startup.h"
+#include "user_texts.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 CalibrationRecord ReadGameInfo() {
   std::FILE* file = std::fopen(".gameInfo", "rb");
-  if (!file) FatalStop("bad file number (-1)");
+  if (!file) FatalStop(kNoGameInfoMessage);
   // Read as a stream, only as far as the record reaches: the file's size costs nothing.
   const auto record = ReadCalibrationRecord([file]() -> std::optional<std::uint8_t> {
     const int byte = std::fgetc(file);
@@ -16,8 +17,8 @@ CalibrationRecord ReadGameInfo() {
     return static_cast<std::uint8_t>(byte);
   });
   std::fclose(file);
-  if (!record) FatalStop("ERROR: .gameInfo holds no calibration record \n");
+  if (!record) FatalStop(kNoCalibrationRecordMessage);
   return *record;
 }
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup

@@ -16,30 +16,34 @@ ScreenRect ScreenBounds() {
 
 }  // namespace
 
-ScreenCapture::ScreenCapture(const DibRecord& dibAim, ScreenPoint gunLoc, const DibRecord& dibRadar,
-                             ScreenPoint radarLoc)
-    : dibAim_(dibAim), dibRadar_(dibRadar), gunLoc_(gunLoc), radarLoc_(radarLoc), screen_(ScreenBounds()) {}
+ScreenCapture::ScreenCapture(const DibRecord& aimDib, ScreenPoint aimCorner, const DibRecord& radarDib,
+                             ScreenPoint radarCorner)
+    : aimDib_(aimDib),
+      radarDib_(radarDib),
+      aimCorner_(aimCorner),
+      radarCorner_(radarCorner),
+      screen_(ScreenBounds()) {}
 
 PixelBuffer ScreenCapture::CaptureAimSquare() {
   if (++framesSinceBoundsRead_ == kFramesPerBoundsRead) {
     framesSinceBoundsRead_ = 0;
     screen_ = ScreenBounds();
   }
-  return Capture(dibAim_, gunLoc_);
+  return Capture(aimDib_, aimCorner_);
 }
 
-PixelBuffer ScreenCapture::CaptureRadar() { return Capture(dibRadar_, radarLoc_); }
+PixelBuffer ScreenCapture::CaptureRadar() { return Capture(radarDib_, radarCorner_); }
 
 // No coordinate off the screen reaches the copy: X11 coordinates are 16 bits, so such a copy
 // would read pixels 65536 away, and one that reaches past an edge comes back all black.
 PixelBuffer ScreenCapture::Capture(const DibRecord& dib, ScreenPoint corner) const {
-  const ScreenPoint size{dib.DibWidth, dib.DibHeight};
+  const ScreenPoint size{dib.width, dib.height};
   const auto part = PartOnScreen(corner, size, screen_);
   if (!part || part->onScreen.size != size) {
-    std::memset(dib.DibMemory, 0, static_cast<std::size_t>(dib.DibBytesTotal));  // off the screen: black
+    std::memset(dib.memory, 0, static_cast<std::size_t>(dib.height * dib.bytesPerLine));  // off the screen: black
   }
   if (part) copyToDib(dib, *part);
-  return PixelBuffer{dib.DibMemory, dib.DibWidth, dib.DibHeight, dib.DibBytesPerLine, dib.DibPadding};
+  return PixelBuffer{dib.memory, dib.width, dib.height, dib.bytesPerLine, dib.padding};
 }
 
 }  // namespace skarnel

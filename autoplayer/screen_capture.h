@@ -14,7 +14,7 @@ namespace skarnel {
 class ScreenCapture final : public FrameCapture {
  public:
   // The corners come from the run's centres; the bitmaps must outlive the capture.
-  ScreenCapture(const DibRecord& dibAim, ScreenPoint gunLoc, const DibRecord& dibRadar, ScreenPoint radarLoc);
+  ScreenCapture(const DibRecord& aimDib, ScreenPoint aimCorner, const DibRecord& radarDib, ScreenPoint radarCorner);
 
   PixelBuffer CaptureAimSquare() override;
   PixelBuffer CaptureRadar() override;
@@ -26,10 +26,10 @@ class ScreenCapture final : public FrameCapture {
 
   PixelBuffer Capture(const DibRecord& dib, ScreenPoint corner) const;
 
-  const DibRecord& dibAim_;
-  const DibRecord& dibRadar_;
-  ScreenPoint gunLoc_;
-  ScreenPoint radarLoc_;
+  const DibRecord& aimDib_;
+  const DibRecord& radarDib_;
+  ScreenPoint aimCorner_;
+  ScreenPoint radarCorner_;
   ScreenRect screen_;
   std::uint32_t framesSinceBoundsRead_ = 0;
 };

@@ -2,8 +2,6 @@
 
 // The console and process services through which Skarnel talks to its user and ends.
 
-#include <windows.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -37,9 +35,6 @@ void PrintText(std::string_view text);
 void PrintFormatted(std::string_view format, std::initializer_list<FormatValue> values);
 
 void SleepSeconds(std::int32_t seconds);
-
-// Loads a library by the path as given and remembers it, so that every stop releases it.
-HMODULE LoadTrackedLibrary(const char* path);
 
 // Reports the message on the console and in the crash-report file, then ends with exit code 1.
 [[noreturn]] void FatalStop(std::string_view message);

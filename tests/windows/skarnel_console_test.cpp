@@ -7,6 +7,7 @@
 #include "support/arena.h"
 #include "support/key_recorder.h"
 #include "support/pointer.h"
+#include "support/redirection.h"
 #include "support/screen_text.h"
 #include "support/skarnel_session.h"
 
@@ -185,9 +186,7 @@ TEST_F(SkarnelTest, StartMessagesPauseTwoSecondsThenForwardIsHeldUntilAKeyIsType
 
 TEST_F(SkarnelTest, StartMessagesReachARedirectedStandardOutput) {
   const Workspace workspace = MakeWorkspace("redirected");
-  const std::string output = (workspace.path() / "out.txt").string();
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE file = CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  HANDLE file = InheritableOutputFile(workspace.path() / "out.txt");
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   console().Type('q');  // typed before the run: still waiting at the first poll
   SkarnelProcess skarnel(workspace, console(), "--manual 10,20.5,#1F,-4", {.output = file});
@@ -202,9 +201,7 @@ TEST_F(SkarnelTest, StartMessagesReachARedirectedStandardOutput) {
 
 TEST_F(SkarnelTest, FatalTextsGoToTheConsoleWhenStandardOutputIsRedirected) {
   const Workspace workspace = MakeWorkspace("redirected-fatal");
-  const std::string output = (workspace.path() / "out.txt").string();
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE file = CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  HANDLE file = InheritableOutputFile(workspace.path() / "out.txt");
   SkarnelProcess skarnel(workspace, console(), "--file", {.output = file});
   CloseHandle(file);
   EXPECT_EQ(skarnel.WaitForExit(10000), 1u);
@@ -214,19 +211,17 @@ TEST_F(SkarnelTest, FatalTextsGoToTheConsoleWhenStandardOutputIsRedirected) {
 
 TEST_F(SkarnelTest, WithStandardInputFromAPipeAWaitingByteEndsTheRun) {
   const Workspace workspace = MakeWorkspace("piped");
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd, writeEnd;
-  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
-  SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, 0);
-  SkarnelProcess skarnel(workspace, console(), "--manual 1,2,3,4", {.input = readEnd});
-  CloseHandle(readEnd);
+  const auto pipe = InheritableInputPipe();
+  ASSERT_TRUE(pipe);
+  SkarnelProcess skarnel(workspace, console(), "--manual 1,2,3,4", {.input = pipe->readEnd});
+  CloseHandle(pipe->readEnd);
   ASSERT_TRUE(console().WaitForScreen("Game starting now!", 10000)) << console().Screen();
   Sleep(300);
   EXPECT_TRUE(skarnel.Running());  // an empty pipe is no key
   DWORD written;
-  WriteFile(writeEnd, "x", 1, &written, nullptr);
+  WriteFile(pipe->writeEnd, "x", 1, &written, nullptr);
   EXPECT_EQ(skarnel.WaitForExit(5000), 0u);
-  CloseHandle(writeEnd);
+  CloseHandle(pipe->writeEnd);
 }
 
 TEST_F(SkarnelTest, AProcessorExceptionEndsTheRunAtOnceWithItsCode) {

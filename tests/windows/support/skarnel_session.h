@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "redirection.h"
+
 // A fresh directory to run Skarnel in, with its "library" folder; an earlier one of the same name
 // is removed first.
 class Workspace {
@@ -70,12 +72,6 @@ class SharedConsole : public Console {
 
 // The test program's one shared console, made at its first use.
 SharedConsole& TheConsole();
-
-// Standard handles to give a run in place of the console's.
-struct Redirection {
-  HANDLE input = nullptr;
-  HANDLE output = nullptr;
-};
 
 // One run of Skarnel.exe.
 class SkarnelProcess {

@@ -1,6 +1,6 @@
 #pragma once
 
-// grellRoutines: the small routines of Skarnel's start-up.
+// The routines of Skarnel's start-up: the key library bound, the calibration record obtained.
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include "calibration_record.h"
 #include "key_codes.h"
 
-namespace skarnel::grellRoutines {
+namespace skarnel::startup {
 
 // Presswick, bound once at start-up and kept for the whole run.
 struct PresswickBinding {
@@ -30,9 +30,9 @@ CalibrationRecord HandleCmdLine(const std::vector<std::string>& commandLine);
 [[noreturn]] void ShowHelp();
 
 // The mouse calibration: asks for the two points and writes them to ".gameInfo".
-void Pointwell();
+void CalibrateWithMouse();
 
 // The calibration record held by ".gameInfo", or a fatal stop.
 CalibrationRecord ReadGameInfo();
 
-}  // namespace skarnel::grellRoutines
+}  // namespace skarnel::startup
