@@ -10,20 +10,17 @@ Arena* g_arena = nullptr;  // the window procedure has no context argument
 
 Arena::Arena() : Arena(Place{}) {}
 
-Arena::Arena(Place place) : place_(place), pixels_(static_cast<std::size_t>(place.width * 3 * place.height), 0) {
-  g_arena = this;
-  ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
-  WaitForSingleObject(ready_, 10000);
-}
+Arena::Arena(Place place)
+    : place_(place),
+      pixels_(static_cast<std::size_t>(place.width * 3 * place.height), 0),
+      thread_(
+          [this] {
+            g_arena = this;
+            OpenWindow();
+          },
+          [this] { DestroyWindow(window_); }) {}
 
-Arena::~Arena() {
-  PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-  WaitForSingleObject(thread_, 10000);
-  CloseHandle(thread_);
-  CloseHandle(ready_);
-  g_arena = nullptr;
-}
+Arena::~Arena() { g_arena = nullptr; }
 
 void Arena::Clear() { std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0}); }
 
@@ -61,25 +58,14 @@ LRESULT CALLBACK Arena::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-DWORD WINAPI Arena::Thread(LPVOID self) {
-  auto* arena = static_cast<Arena*>(self);
+void Arena::OpenWindow() {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "SkarnelTestArena";
   RegisterClassA(&windowClass);
-  const Place& place = arena->place_;
-  arena->window_ = CreateWindowExA(WS_EX_TOPMOST, "SkarnelTestArena", "Arena", WS_POPUP | WS_VISIBLE, place.left,
-                                   place.top, place.width, place.height, nullptr, nullptr, windowClass.hInstance,
-                                   nullptr);
-  SetEvent(arena->ready_);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  DestroyWindow(arena->window_);
-  return 0;
+  window_ = CreateWindowExA(WS_EX_TOPMOST, "SkarnelTestArena", "Arena", WS_POPUP | WS_VISIBLE, place_.left,
+                            place_.top, place_.width, place_.height, nullptr, nullptr, windowClass.hInstance, nullptr);
 }
 
 // Painting now, by a message sent to the window's thread: sent messages come before input, whereas

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "message_thread.h"
+
 // The game, as far as Skarnel can tell: a window at a fixed place on the screen that shows
 // scripted pictures in exact 24-bit colours and takes the keyboard focus, as the user clicks into
 // the game during Skarnel's start-up pause.
@@ -36,13 +38,12 @@ class Arena {
   bool TakeFocus() const;
 
  private:
-  static DWORD WINAPI Thread(LPVOID self);
+  // On the window's thread.
+  void OpenWindow();
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   Place place_;
   std::vector<std::uint8_t> pixels_;  // top-down rows of the window's pixels, 3 bytes each, no filler
-  HANDLE ready_ = nullptr;
-  HANDLE thread_ = nullptr;
-  DWORD threadId_ = 0;
   HWND window_ = nullptr;
+  MessageThread thread_;  // last: its thread uses the members above, and goes first
 };

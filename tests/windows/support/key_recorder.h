@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
+
+#include "message_thread.h"
 
 // One key transition as the system's low-level keyboard hook saw it.
 struct KeyEvent {
@@ -43,15 +46,13 @@ class KeyRecorder {
   static double NowMilliseconds();
 
  private:
-  static DWORD WINAPI HookThread(LPVOID self);
   static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
 
   bool Keeps(DWORD vkCode) const;
 
   const KeyFilter filter_;
-  mutable CRITICAL_SECTION lock_;
+  mutable std::mutex lock_;
   std::vector<KeyEvent> events_;
-  HANDLE ready_ = nullptr;
-  HANDLE thread_ = nullptr;
-  DWORD threadId_ = 0;
+  HHOOK hook_ = nullptr;
+  MessageThread hookThread_;  // last: its thread uses the members above, and goes first
 };
