@@ -32,7 +32,7 @@ std::vector<std::string> CommandLineList() {
   return list;
 }
 
-DibRecord CaptureBitmap(ScreenPoint size) {
+DibRecord CaptureBitmap(Point size) {
   const auto dib = newDib(size.x, size.y);
   if (!dib) FatalStop("ERROR: couldn't create a capture bitmap \n");
   return *dib;

@@ -18,11 +18,11 @@ struct RunState {
   CalibrationRecord vals;
   ScreenCentre gunOffsetPos;    // the aim square's centre
   ScreenCentre radarOffsetPos;  // the radar's centre
-  ScreenPoint radar_size = kRadarSize;
-  ScreenPoint aim = kAimSize;
+  Point radar_size = kRadarSize;
+  Point aim = kAimSize;
   // The captures' top-left screen pixels. The centres never change, so neither do they.
-  ScreenPoint gunLoc;
-  ScreenPoint radarLoc;
+  Point gunLoc;
+  Point radarLoc;
   DibRecord dibAim;
   DibRecord dibRadar;
   FrameState frame;  // the power-up hold and the state each frame sets afresh

@@ -16,8 +16,8 @@ ScreenRect ScreenBounds() {
 
 }  // namespace
 
-ScreenCapture::ScreenCapture(const DibRecord& dibAim, ScreenPoint gunLoc, const DibRecord& dibRadar,
-                             ScreenPoint radarLoc)
+ScreenCapture::ScreenCapture(const DibRecord& dibAim, Point gunLoc, const DibRecord& dibRadar,
+                             Point radarLoc)
     : dibAim_(dibAim), dibRadar_(dibRadar), gunLoc_(gunLoc), radarLoc_(radarLoc), screen_(ScreenBounds()) {}
 
 PixelBuffer ScreenCapture::CaptureAimSquare() {
@@ -32,8 +32,8 @@ PixelBuffer ScreenCapture::CaptureRadar() { return Capture(dibRadar_, radarLoc_)
 
 // No coordinate off the screen reaches the copy: X11 coordinates are 16 bits, so such a copy
 // would read pixels 65536 away, and one that reaches past an edge comes back all black.
-PixelBuffer ScreenCapture::Capture(const DibRecord& dib, ScreenPoint corner) const {
-  const ScreenPoint size{dib.DibWidth, dib.DibHeight};
+PixelBuffer ScreenCapture::Capture(const DibRecord& dib, Point corner) const {
+  const Point size{dib.DibWidth, dib.DibHeight};
   const auto part = PartOnScreen(corner, size, screen_);
   if (!part || part->onScreen.size != size) {
     std::memset(dib.DibMemory, 0, static_cast<std::size_t>(dib.DibBytesTotal));  // off the screen: black

@@ -14,7 +14,7 @@ namespace skarnel {
 class ScreenCapture final : public FrameCapture {
  public:
   // The corners come from the run's centres; the bitmaps must outlive the capture.
-  ScreenCapture(const DibRecord& dibAim, ScreenPoint gunLoc, const DibRecord& dibRadar, ScreenPoint radarLoc);
+  ScreenCapture(const DibRecord& dibAim, Point gunLoc, const DibRecord& dibRadar, Point radarLoc);
 
   PixelBuffer CaptureAimSquare() override;
   PixelBuffer CaptureRadar() override;
@@ -24,12 +24,12 @@ class ScreenCapture final : public FrameCapture {
   // are read again only every so many frames: often enough to follow a change of display.
   static constexpr std::uint32_t kFramesPerBoundsRead = 256;
 
-  PixelBuffer Capture(const DibRecord& dib, ScreenPoint corner) const;
+  PixelBuffer Capture(const DibRecord& dib, Point corner) const;
 
   const DibRecord& dibAim_;
   const DibRecord& dibRadar_;
-  ScreenPoint gunLoc_;
-  ScreenPoint radarLoc_;
+  Point gunLoc_;
+  Point radarLoc_;
   ScreenRect screen_;
   std::uint32_t framesSinceBoundsRead_ = 0;
 };

@@ -5,26 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "point.h"
 #include "power_up.h"
 
 namespace skarnel {
-
-// A pixel of the radar image: column x and row y from its top-left pixel.
-struct RadarPixel {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-
-  friend bool operator==(const RadarPixel&, const RadarPixel&) = default;
-};
-
-// An offset from the own vehicle's radar pixel, dx to the right and dy downwards. As a contact it
-// is the offset of the contact's first pixel.
-struct Neighbor {
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
-
-  friend bool operator==(const Neighbor&, const Neighbor&) = default;
-};
 
 // DotProduct's answer: the side of the own vehicle's column an offset lies on, -1 left or 1 right
 // (0 before the first call).
@@ -48,12 +32,12 @@ class ContactGrid {
   static constexpr std::int32_t kLowest = -35;
   static constexpr std::int32_t kHighest = 34;
 
-  static constexpr bool Covers(const Neighbor& offset) {
-    return offset.dx >= kLowest && offset.dx <= kHighest && offset.dy >= kLowest &&
-           offset.dy <= kHighest;
+  static constexpr bool Covers(const Point& offset) {
+    return offset.x >= kLowest && offset.x <= kHighest && offset.y >= kLowest &&
+           offset.y <= kHighest;
   }
 
-  void Mark(const Neighbor& offset) {
+  void Mark(const Point& offset) {
     if (Covers(offset)) {
       cells_[Index(offset)] = 1;
     } else {
@@ -62,8 +46,8 @@ class ContactGrid {
   }
 
   // Back to no marks, given every offset marked since the last clear: only their cells are touched.
-  void Clear(const std::vector<Neighbor>& marked) {
-    for (const Neighbor& offset : marked) {
+  void Clear(const std::vector<Point>& marked) {
+    for (const Point& offset : marked) {
       if (Covers(offset)) cells_[Index(offset)] = 0;
     }
     marksOutside_ = false;
@@ -73,10 +57,10 @@ class ContactGrid {
   bool HoldsEveryMark() const { return !marksOutside_; }
 
   // Whether a marked offset lies within kContactReach of the covered `offset` on both axes.
-  bool NearAMark(const Neighbor& offset) const {
+  bool NearAMark(const Point& offset) const {
     for (std::int32_t dy = -kContactReach; dy <= kContactReach; ++dy) {
       for (std::int32_t dx = -kContactReach; dx <= kContactReach; ++dx) {
-        if (cells_[Index({offset.dx + dx, offset.dy + dy})] != 0) return true;
+        if (cells_[Index({offset.x + dx, offset.y + dy})] != 0) return true;
       }
     }
     return false;
@@ -86,9 +70,9 @@ class ContactGrid {
   static constexpr std::int32_t kSide = kHighest - kLowest + 1 + 2 * kContactReach;
 
   // The cell of an offset from kLowest - kContactReach to kHighest + kContactReach on both axes.
-  static constexpr std::size_t Index(const Neighbor& offset) {
-    return static_cast<std::size_t>(offset.dy - kLowest + kContactReach) * std::size_t{kSide} +
-           static_cast<std::size_t>(offset.dx - kLowest + kContactReach);
+  static constexpr std::size_t Index(const Point& offset) {
+    return static_cast<std::size_t>(offset.y - kLowest + kContactReach) * std::size_t{kSide} +
+           static_cast<std::size_t>(offset.x - kLowest + kContactReach);
   }
 
   std::array<std::uint8_t, std::size_t{kSide} * std::size_t{kSide}> cells_{};
@@ -106,13 +90,13 @@ struct FrameState {
 
   // Radar
   std::int32_t neighbors = 0;  // always the length of nbr
-  std::vector<Neighbor> nbr;   // the frame's contacts in walk order of their first pixels
+  std::vector<Point> nbr;   // the frame's contacts in walk order of their first pixels
   ContactGrid contactGrid;     // nbr's first pixels; RadarReset and ContactTest change both
   double dis = 1000;           // smallest distance so far; above every distance on the radar
   double far_away = 0;         // distance of the contact under examination
   std::int32_t closestID = 0;  // position in nbr of the nearest contact, from 1; 0 for none
-  RadarPixel grell{35, 35};    // the own vehicle's pixel
-  Neighbor tloc;               // offset of the green pixel under test
+  Point grell{35, 35};    // the own vehicle's pixel
+  Point tloc;               // offset of the green pixel under test
   std::int32_t foundspot = 0;  // 1 when that pixel lies near an existing contact
   DotProductResult temp;       // side of the last DotProduct, of steering or of the wall check
 };

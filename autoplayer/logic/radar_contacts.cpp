@@ -9,9 +9,9 @@ namespace skarnel {
 
 namespace {
 
-double Distance(const Neighbor& offset) {
-  const double dx = offset.dx;
-  const double dy = offset.dy;
+double Distance(const Point& offset) {
+  const double dx = offset.x;
+  const double dy = offset.y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -22,9 +22,9 @@ bool NearAContact(const FrameState& state) {
     return state.contactGrid.NearAMark(state.tloc);
   }
   // A capture larger than the radar: compare with every contact.
-  return std::any_of(state.nbr.begin(), state.nbr.end(), [&](const Neighbor& contact) {
-    return std::abs(contact.dx - state.tloc.dx) <= kContactReach &&
-           std::abs(contact.dy - state.tloc.dy) <= kContactReach;
+  return std::any_of(state.nbr.begin(), state.nbr.end(), [&](const Point& contact) {
+    return std::abs(contact.x - state.tloc.x) <= kContactReach &&
+           std::abs(contact.y - state.tloc.y) <= kContactReach;
   });
 }
 
@@ -35,8 +35,8 @@ void AddContact(FrameState& state) {
 
 }  // namespace
 
-DotProductResult DotProduct(const Neighbor& /*heading*/, const Neighbor& offset) {
-  return {offset.dx <= 0 ? -1 : 1};
+DotProductResult DotProduct(const Point& /*heading*/, const Point& offset) {
+  return {offset.x <= 0 ? -1 : 1};
 }
 
 void RadarReset(FrameState& state) {

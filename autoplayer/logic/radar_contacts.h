@@ -10,7 +10,7 @@ namespace skarnel {
 
 // The side of `offset` relative to the own vehicle's column: -1 when its dx is 0 or less, else 1.
 // The heading (both callers pass {0, -1}, up on the radar) has no bearing on it.
-DotProductResult DotProduct(const Neighbor& heading, const Neighbor& offset);
+DotProductResult DotProduct(const Point& heading, const Point& offset);
 
 // Before the radar is captured: no contacts, no distance yet, the own vehicle at (35, 35).
 void RadarReset(FrameState& state);

@@ -23,9 +23,9 @@ constexpr ColorTriple kGreen{0, 255, 0};
 // The contact test as a straightforward comparison with every contact's first pixel. Like the
 // frame's, `tloc` and `foundspot` keep their values from one image to the next.
 struct ScanContacts {
-  std::vector<Neighbor> nbr;
+  std::vector<Point> nbr;
   std::int32_t neighbors = 0;
-  Neighbor tloc;
+  Point tloc;
   std::int32_t foundspot = 0;
 
   void Reset() {
@@ -42,8 +42,8 @@ struct ScanContacts {
       return;
     }
     foundspot = 0;
-    for (const Neighbor& contact : nbr) {
-      if (std::abs(contact.dx - tloc.dx) <= 2 && std::abs(contact.dy - tloc.dy) <= 2) foundspot = 1;
+    for (const Point& contact : nbr) {
+      if (std::abs(contact.x - tloc.x) <= 2 && std::abs(contact.y - tloc.y) <= 2) foundspot = 1;
     }
     if (foundspot == 0) {
       nbr.push_back(tloc);
@@ -53,14 +53,14 @@ struct ScanContacts {
 };
 
 // The steering calls for these contacts: towards the nearest, the later of equally near ones.
-std::vector<KeyCall> SteeringCalls(const std::vector<Neighbor>& contacts) {
-  const auto square = [](const Neighbor& n) { return n.dx * n.dx + n.dy * n.dy; };
-  std::optional<Neighbor> nearest;
-  for (const Neighbor& contact : contacts) {
+std::vector<KeyCall> SteeringCalls(const std::vector<Point>& contacts) {
+  const auto square = [](const Point& n) { return n.x * n.x + n.y * n.y; };
+  std::optional<Point> nearest;
+  for (const Point& contact : contacts) {
     if (!nearest || square(contact) <= square(*nearest)) nearest = contact;
   }
   if (!nearest) return {};
-  if (nearest->dx <= 0) return {{"Release", RIGHT}, {"HoldDown", LEFT}};
+  if (nearest->x <= 0) return {{"Release", RIGHT}, {"HoldDown", LEFT}};
   return {{"Release", LEFT}, {"HoldDown", RIGHT}};
 }
 
@@ -100,13 +100,13 @@ void CompareOnRandomImages(std::int32_t width, std::int32_t height, std::uint32_
 
     RadarReset(state);
     scan.Reset();
-    std::optional<RadarPixel> firstDifference;
+    std::optional<Point> firstDifference;
     WalkPixels(image.View(), [&](std::int32_t x, std::int32_t y, const ColorTriple& color) {
       ContactTest(x, y, color, state);
       scan.Test(x, y, color);
       if (!firstDifference && (state.foundspot != scan.foundspot || state.tloc != scan.tloc ||
                                state.neighbors != scan.neighbors)) {
-        firstDifference = RadarPixel{x, y};
+        firstDifference = Point{x, y};
       }
       return RowStep::Continue;
     });

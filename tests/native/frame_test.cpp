@@ -72,7 +72,7 @@ TEST_F(PlayFrameTest, RunsTheStepsInOrderOnAFreshState) {
             Join(Join({kCaptureAim, {"SendInput", SPACEBAR, 6}, kCaptureRadar}, Manoeuvre(LEFT)),
                  {{"Release", RIGHT}, {"HoldDown", LEFT}}));
   EXPECT_EQ(state.PowerUpInfo.TTL, -1);
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{-5, -5}}));
+  EXPECT_EQ(state.nbr, (std::vector<Point>{{-5, -5}}));
 }
 
 TEST_F(PlayFrameTest, APowerUpHoldsTheCourseForTenFramesWithoutASighting) {
@@ -115,7 +115,7 @@ TEST_F(PlayFrameTest, TheHoldPausesSteeringButNotTheWallCheck) {
   ScriptedCapture capture(AimImage(), RadarImage({{35, 35, kWhite}, {40, 20, kGreen}}));
   PlayFrame(state, keys, capture);
   EXPECT_EQ(TakeCalls(), Manoeuvre(RIGHT));
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{5, -15}}));
+  EXPECT_EQ(state.nbr, (std::vector<Point>{{5, -15}}));
 }
 
 TEST_F(PlayFrameTest, KeepsTheContactListsMemoryFromFrameToFrame) {
@@ -124,7 +124,7 @@ TEST_F(PlayFrameTest, KeepsTheContactListsMemoryFromFrameToFrame) {
     for (std::int32_t x = 0; x < 70; x += 3) grid.push_back({x, y, kGreen});
   }
   ScriptedCapture capture(AimImage(), RadarImage(grid));
-  const Neighbor* memory = state.nbr.data();
+  const Point* memory = state.nbr.data();
   ASSERT_GE(state.nbr.capacity(), 576u);
   for (int frame = 0; frame < 3; ++frame) {
     PlayFrame(state, keys, capture);

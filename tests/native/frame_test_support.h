@@ -32,8 +32,8 @@ inline void PrintTo(const KeyCall& call, std::ostream* out) {
   *out << "}";
 }
 
-inline void PrintTo(const Neighbor& offset, std::ostream* out) {
-  *out << "{" << offset.dx << ", " << offset.dy << "}";
+inline void PrintTo(const Point& offset, std::ostream* out) {
+  *out << "{" << offset.x << ", " << offset.y << "}";
 }
 
 inline std::vector<KeyCall> recordedCalls;

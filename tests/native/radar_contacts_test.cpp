@@ -21,7 +21,7 @@ class RadarTest : public testing::Test {
   void SetUp() override { recordedCalls.clear(); }
 
   // The contacts of one radar walk; the walk itself presses no key.
-  std::vector<Neighbor> Contacts(const Image& image) {
+  std::vector<Point> Contacts(const Image& image) {
     RadarReset(state);
     WalkRadar(image.View(), state, keys);
     EXPECT_EQ(TakeCalls(), std::vector<KeyCall>{});
@@ -30,7 +30,7 @@ class RadarTest : public testing::Test {
   }
 
   // The steering step over contacts in the given order.
-  std::vector<KeyCall> Steer(const std::vector<Neighbor>& contacts) {
+  std::vector<KeyCall> Steer(const std::vector<Point>& contacts) {
     RadarReset(state);
     state.nbr = contacts;
     state.neighbors = static_cast<std::int32_t>(contacts.size());
@@ -52,7 +52,7 @@ TEST_F(RadarTest, GreenPixelsNearNoContactsFirstPixelStartAContact) {
   struct Case {
     std::string name;
     std::vector<Pixel> pixels;
-    std::vector<Neighbor> contacts;
+    std::vector<Point> contacts;
   };
   const Case cases[] = {
       {"one pixel", Green({{40, 20}}), {{5, -15}}},
@@ -88,19 +88,19 @@ TEST_F(RadarTest, AGreenGridEveryThreePixelsGivesTheMostContacts) {
   }
   const auto contacts = Contacts(RadarImage(Green(grid)));
   ASSERT_EQ(contacts.size(), 576u);
-  EXPECT_EQ(contacts[0], (Neighbor{-35, -35}));
-  EXPECT_EQ(contacts[1], (Neighbor{-32, -35}));
-  EXPECT_EQ(contacts[24], (Neighbor{-35, -32}));
-  EXPECT_EQ(contacts[575], (Neighbor{34, 34}));
+  EXPECT_EQ(contacts[0], (Point{-35, -35}));
+  EXPECT_EQ(contacts[1], (Point{-32, -35}));
+  EXPECT_EQ(contacts[24], (Point{-35, -32}));
+  EXPECT_EQ(contacts[575], (Point{34, 34}));
 
   SteeringStep(state, keys);
-  EXPECT_EQ(state.nbr[static_cast<std::size_t>(state.closestID - 1)], (Neighbor{1, 1}));
+  EXPECT_EQ(state.nbr[static_cast<std::size_t>(state.closestID - 1)], (Point{1, 1}));
   EXPECT_EQ(TakeCalls(), kSteerRight);
 }
 
 TEST_F(RadarTest, SteersTowardsTheNearestContactTheLaterOfEquallyNearOnes) {
   struct Case {
-    std::vector<Neighbor> contacts;
+    std::vector<Point> contacts;
     std::int32_t closestID;
     std::vector<KeyCall> calls;
   };
@@ -137,7 +137,7 @@ TEST_F(RadarTest, NoSteeringWhileTheHoldRuns) {
 
 TEST(DotProduct, LeftUnlessTheOffsetLiesRightOfTheColumn) {
   struct Case {
-    Neighbor heading, offset;
+    Point heading, offset;
     std::int32_t side;
   };
   const Case cases[] = {

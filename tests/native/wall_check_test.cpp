@@ -63,7 +63,7 @@ TEST_F(WallCheckTest, EveryWhiteZonePixelRunsItsOwnManoeuvreAndTheWalkGoesOn) {
     expected.insert(expected.end(), manoeuvre.begin(), manoeuvre.end());
   }
   EXPECT_EQ(calls, expected);
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{25, 34}}));
+  EXPECT_EQ(state.nbr, (std::vector<Point>{{25, 34}}));
 
   SteeringStep(state, keys);
   EXPECT_EQ(TakeCalls(), (std::vector<KeyCall>{{"Release", LEFT}, {"HoldDown", RIGHT}}));
@@ -71,7 +71,7 @@ TEST_F(WallCheckTest, EveryWhiteZonePixelRunsItsOwnManoeuvreAndTheWalkGoesOn) {
 
 TEST_F(WallCheckTest, AGreenZonePixelIsAContactNotAWall) {
   EXPECT_EQ(WalkFrame({{35, 34, kGreen}}), std::vector<KeyCall>{});
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{0, -1}}));
+  EXPECT_EQ(state.nbr, (std::vector<Point>{{0, -1}}));
 }
 
 TEST(GoAround, TurnsLeftOnlyForDirectionOne) {
