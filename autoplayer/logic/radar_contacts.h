@@ -33,8 +33,6 @@ class RadarContacts {
   const std::vector<Point>& List() const { return contacts_; }
 
  private:
-  bool NearAContact(const Point& offset) const;
-
   std::vector<Point> contacts_;
   ContactGrid grid_;  // marks the first pixels of contacts_
 };
