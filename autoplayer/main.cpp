@@ -34,7 +34,7 @@ std::vector<std::string> CommandLineList() {
   return list;
 }
 
-DibRecord CaptureBitmap(ScreenPoint size) {
+DibRecord CaptureBitmap(Point size) {
   const auto dib = newDib(size.x, size.y);
   if (!dib) FatalStop(kNoCaptureBitmapMessage);
   return *dib;
@@ -53,7 +53,7 @@ DibRecord CaptureBitmap(ScreenPoint size) {
   const DibRecord aimDib = CaptureBitmap(kAimSize);
   const DibRecord radarDib = CaptureBitmap(kRadarSize);
   ScreenCapture screen(aimDib, *aimCorner, radarDib, *radarCorner);
-  FrameState frame;  // the power-up hold and the state each frame sets afresh
+  FrameState frame;  // what the frames keep for the run: the power-up hold, the contact list
 
   PrintText(kStartingSoonText);
   PrintText(kClickIntoGameText);

@@ -16,8 +16,8 @@ ScreenRect ScreenBounds() {
 
 }  // namespace
 
-ScreenCapture::ScreenCapture(const DibRecord& aimDib, ScreenPoint aimCorner, const DibRecord& radarDib,
-                             ScreenPoint radarCorner)
+ScreenCapture::ScreenCapture(const DibRecord& aimDib, Point aimCorner, const DibRecord& radarDib,
+                             Point radarCorner)
     : aimDib_(aimDib),
       radarDib_(radarDib),
       aimCorner_(aimCorner),
@@ -36,8 +36,8 @@ PixelBuffer ScreenCapture::CaptureRadar() { return Capture(radarDib_, radarCorne
 
 // No coordinate off the screen reaches the copy: X11 coordinates are 16 bits, so such a copy
 // would read pixels 65536 away, and one that reaches past an edge comes back all black.
-PixelBuffer ScreenCapture::Capture(const DibRecord& dib, ScreenPoint corner) const {
-  const ScreenPoint size{dib.width, dib.height};
+PixelBuffer ScreenCapture::Capture(const DibRecord& dib, Point corner) const {
+  const Point size{dib.width, dib.height};
   const auto part = PartOnScreen(corner, size, screen_);
   if (!part || part->onScreen.size != size) {
     std::memset(dib.memory, 0, static_cast<std::size_t>(dib.height * dib.bytesPerLine));  // off the screen: black

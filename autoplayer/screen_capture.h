@@ -14,7 +14,7 @@ namespace skarnel {
 class ScreenCapture final : public FrameCapture {
  public:
   // The corners come from the run's centres; the bitmaps must outlive the capture.
-  ScreenCapture(const DibRecord& aimDib, ScreenPoint aimCorner, const DibRecord& radarDib, ScreenPoint radarCorner);
+  ScreenCapture(const DibRecord& aimDib, Point aimCorner, const DibRecord& radarDib, Point radarCorner);
 
   PixelBuffer CaptureAimSquare() override;
   PixelBuffer CaptureRadar() override;
@@ -24,12 +24,12 @@ class ScreenCapture final : public FrameCapture {
   // are read again only every so many frames: often enough to follow a change of display.
   static constexpr std::uint32_t kFramesPerBoundsRead = 256;
 
-  PixelBuffer Capture(const DibRecord& dib, ScreenPoint corner) const;
+  PixelBuffer Capture(const DibRecord& dib, Point corner) const;
 
   const DibRecord& aimDib_;
   const DibRecord& radarDib_;
-  ScreenPoint aimCorner_;
-  ScreenPoint radarCorner_;
+  Point aimCorner_;
+  Point radarCorner_;
   ScreenRect screen_;
   std::uint32_t framesSinceBoundsRead_ = 0;
 };

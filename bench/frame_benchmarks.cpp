@@ -47,9 +47,9 @@ void RunFrames(benchmark::State& bench, const Image& aim, const Image& radar) {
   FrameState state;
   for (auto _ : bench) {
     PlayFrame(state, keys, capture);
-    benchmark::DoNotOptimize(state.neighbors);
+    benchmark::DoNotOptimize(state);
   }
-  bench.counters["contacts"] = state.neighbors;
+  bench.counters["contacts"] = static_cast<double>(state.contacts.List().size());
 }
 
 void Empty(benchmark::State& bench) { RunFrames(bench, AimImage(), RadarImage()); }

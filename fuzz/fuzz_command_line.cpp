@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -23,52 +24,66 @@ using Words = std::vector<std::string>;
 
 constexpr std::string_view kSeparators = " \t\n";
 
-CalibrationRecord RecordOf(std::string_view a, std::string_view b, std::string_view c,
-                           std::string_view d) {
-  return {skarnel::WordToNumber(a), skarnel::WordToNumber(b), skarnel::WordToNumber(c),
-          skarnel::WordToNumber(d)};
+// The words read as a record's four numbers, in order.
+CalibrationRecord RecordOf(const Words& four) {
+  return {skarnel::WordToNumber(four[0]), skarnel::WordToNumber(four[1]),
+          skarnel::WordToNumber(four[2]), skarnel::WordToNumber(four[3])};
 }
 
-// The choice follows the first option word; "--manual" needs four words, or two of which the
-// other holds four comma-separated fields.
+bool SameChoice(const skarnel::CommandLineChoice& a, const skarnel::CommandLineChoice& b) {
+  return a.source == b.source && a.record == b.record;
+}
+
+// What holds of the choice whatever the words.
 void CheckChoice(const Words& words) {
   const skarnel::CommandLineChoice choice = skarnel::ChooseCalibration(words);
+  // Only "--manual" gives a record.
   if (choice.source != CalibrationSource::Manual) FUZZ_CHECK(choice.record == CalibrationRecord{});
-  if (words.empty()) {
-    FUZZ_CHECK(choice.source == CalibrationSource::Mouse);
-    return;
-  }
+
   const auto first = std::find_if(words.begin(), words.end(),
                                   [](const std::string& w) { return skarnel::OptionIndex(w) != 0; });
-  const int option = first == words.end() ? 0 : skarnel::OptionIndex(*first);
-  switch (option) {
-    case 1:
-      if (words.size() == 4) {
-        FUZZ_CHECK(choice.source == CalibrationSource::Manual);
-        FUZZ_CHECK(choice.record == RecordOf(words[0], words[1], words[2], words[3]));
-      } else if (words.size() == 2) {
-        const std::string_view list = first == words.begin() ? words[1] : words[0];
-        if (std::count(list.begin(), list.end(), ',') != 3) {
-          FUZZ_CHECK(choice.source == CalibrationSource::Help);
-          break;
-        }
-        std::array<std::size_t, 3> commas{};
-        commas[0] = list.find(',');
-        commas[1] = list.find(',', commas[0] + 1);
-        commas[2] = list.find(',', commas[1] + 1);
-        FUZZ_CHECK(choice.source == CalibrationSource::Manual);
-        FUZZ_CHECK(choice.record == RecordOf(list.substr(0, commas[0]),
-                                             list.substr(commas[0] + 1, commas[1] - commas[0] - 1),
-                                             list.substr(commas[1] + 1, commas[2] - commas[1] - 1),
-                                             list.substr(commas[2] + 1)));
-      } else {
-        FUZZ_CHECK(choice.source == CalibrationSource::Help);
-      }
-      break;
-    case 2: FUZZ_CHECK(choice.source == CalibrationSource::File); break;
-    case 3: FUZZ_CHECK(choice.source == CalibrationSource::Mouse); break;
-    default: FUZZ_CHECK(choice.source == CalibrationSource::Help); break;
+  if (first == words.end()) {
+    FUZZ_CHECK(choice.source == (words.empty() ? CalibrationSource::Mouse : CalibrationSource::Help));
+    return;
   }
+  if (*first != "--manual") {
+    // The first option word decides alone.
+    FUZZ_CHECK(SameChoice(choice, skarnel::ChooseCalibration(Words{*first})));
+    return;
+  }
+  if (words.size() == 4) {
+    // Each word a field, "--manual" reading as 0.
+    FUZZ_CHECK(choice.source == CalibrationSource::Manual);
+    FUZZ_CHECK(choice.record == RecordOf(words));
+  } else if (words.size() == 2) {
+    // The other word a list of the four fields; unless it is an option word too, the two words
+    // in either order.
+    const std::string& list = first == words.begin() ? words[1] : words[0];
+    FUZZ_CHECK((choice.source == CalibrationSource::Manual) == (std::count(list.begin(), list.end(), ',') == 3));
+    if (skarnel::OptionIndex(list) == 0) {
+      FUZZ_CHECK(SameChoice(choice, skarnel::ChooseCalibration(Words{words[1], words[0]})));
+    }
+  } else {
+    FUZZ_CHECK(choice.source == CalibrationSource::Help);
+  }
+}
+
+// "--manual" with a list built from four fields drawn from the input reads as those fields.
+void CheckManualList(FuzzedDataProvider& data) {
+  Words fields;
+  std::string list;
+  for (int i = 0; i < 4; ++i) {
+    std::string field = data.ConsumeRandomLengthString(12);
+    std::erase(field, ',');
+    list += (i == 0 ? "" : ",") + field;
+    fields.push_back(std::move(field));
+  }
+  const skarnel::CommandLineChoice choice = skarnel::ChooseCalibration(Words{"--manual", list});
+  FUZZ_CHECK(choice.source == CalibrationSource::Manual);
+  FUZZ_CHECK(choice.record == RecordOf(fields));
+  // One field more is no calibration.
+  const skarnel::CommandLineChoice longer = skarnel::ChooseCalibration(Words{"--manual", list + ","});
+  FUZZ_CHECK(longer.source == CalibrationSource::Help);
 }
 
 void Erase(std::string& text, std::string_view characters) {
@@ -157,5 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Words words = skarnel::SplitCommandLine(built.line);
   FUZZ_CHECK(words == built.words);
   CheckChoice(words);
+  CheckManualList(provider);
   return 0;
 }

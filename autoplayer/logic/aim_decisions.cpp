@@ -1,6 +1,6 @@
 #include "aim_decisions.h"
 
-#include <limits>
+#include <cstdint>
 
 namespace skarnel {
 
@@ -10,41 +10,30 @@ constexpr std::int32_t kShotTime = 6;  // in 10 ms
 
 }  // namespace
 
-void FrameStartReset(FrameState& state) {
-  state.Can_Shoot = 1;
-  state.PowerUpInfo.POWER = 0;
-}
-
-void FireTest(const ColorTriple& color, FrameState& state, GameKeys& keys) {
-  if (state.Can_Shoot != 1) return;
+void FireTest(const ColorTriple& color, AimFindings& findings, GameKeys& keys) {
+  if (!findings.shotAvailable) return;
   if (ColorMatch(color, TARGET_COLOR) == 1 || ColorMatch(color, TARGET_COLOR_ALT) == 1) {
     keys.PressFor(SPACEBAR, kShotTime);
-    state.Can_Shoot = 0;
+    findings.shotAvailable = false;
   }
 }
 
-RowStep PowerUpTest(const ColorTriple& color, FrameState& state, GameKeys& keys) {
+RowStep PowerUpTest(const ColorTriple& color, AimFindings& findings, PowerUpHold& hold, GameKeys& keys) {
   if (ColorMatch(color, POWERUP_COLOR) == 0) return RowStep::Continue;
-  // A running hold is never renewed or lengthened.
-  if (state.PowerUpInfo.TTL < 0) state.PowerUpInfo.TTL = POWERUP_HOLD_FRAMES;
-  state.PowerUpInfo.POWER = 1;
+  hold.Start();
+  findings.powerUpSeen = true;
   keys.Release(RIGHT);
   keys.Release(LEFT);
   return RowStep::EndRow;
 }
 
-void HoldCountdown(FrameState& state) {
-  if (state.PowerUpInfo.POWER != 0) return;
-  // One step a frame never reaches the bottom of 64 bits; should it, the counter stays negative
-  // instead of wrapping into a hold.
-  if (state.PowerUpInfo.TTL > std::numeric_limits<std::int64_t>::min()) --state.PowerUpInfo.TTL;
-}
-
-void WalkAimSquare(const PixelBuffer& buffer, FrameState& state, GameKeys& keys) {
+AimFindings WalkAimSquare(const PixelBuffer& buffer, PowerUpHold& hold, GameKeys& keys) {
+  AimFindings findings;
   WalkPixels(buffer, [&](std::int32_t, std::int32_t, const ColorTriple& color) {
-    FireTest(color, state, keys);
-    return PowerUpTest(color, state, keys);
+    FireTest(color, findings, keys);
+    return PowerUpTest(color, findings, hold, keys);
   });
+  return findings;
 }
 
 }  // namespace skarnel

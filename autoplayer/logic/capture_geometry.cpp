@@ -32,7 +32,7 @@ Span Overlap(std::int32_t start, std::int32_t length, std::int32_t screenStart, 
 
 }  // namespace
 
-std::optional<OnScreenPart> PartOnScreen(ScreenPoint corner, ScreenPoint size, const ScreenRect& screen) {
+std::optional<OnScreenPart> PartOnScreen(Point corner, Point size, const ScreenRect& screen) {
   const Span x = Overlap(corner.x, size.x, screen.corner.x, screen.size.x);
   const Span y = Overlap(corner.y, size.y, screen.corner.y, screen.size.y);
   if (x.length <= 0 || y.length <= 0) return std::nullopt;
@@ -43,11 +43,11 @@ std::optional<OnScreenPart> PartOnScreen(ScreenPoint corner, ScreenPoint size, c
       {static_cast<std::int32_t>(x.start - corner.x), static_cast<std::int32_t>(y.start - corner.y)}};
 }
 
-std::optional<ScreenPoint> CaptureCorner(double centreX, double centreY, ScreenPoint size) {
+std::optional<Point> CaptureCorner(double centreX, double centreY, Point size) {
   const auto x = CornerCoordinate(centreX, size.x);
   const auto y = CornerCoordinate(centreY, size.y);
   if (!x || !y) return std::nullopt;
-  return ScreenPoint{*x, *y};
+  return Point{*x, *y};
 }
 
 }  // namespace skarnel

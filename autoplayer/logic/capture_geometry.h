@@ -1,25 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
+
+#include "point.h"
 
 namespace skarnel {
 
-struct ScreenPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
 // Width and height of the two screen captures, in pixels.
-inline constexpr ScreenPoint kAimSize{35, 50};
-inline constexpr ScreenPoint kRadarSize{70, 70};
+inline constexpr Point kAimSize{35, 50};
+inline constexpr Point kRadarSize{70, 70};
 
 // A rectangle of the screen: its top-left pixel and its width and height.
 struct ScreenRect {
-  ScreenPoint corner;
-  ScreenPoint size;
+  Point corner;
+  Point size;
 
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
@@ -28,17 +22,17 @@ struct ScreenRect {
 // in the capture (from the capture's top-left pixel).
 struct OnScreenPart {
   ScreenRect onScreen;
-  ScreenPoint inCapture;
+  Point inCapture;
 
   friend bool operator==(const OnScreenPart&, const OnScreenPart&) = default;
 };
 
 // The part of the capture with the given corner and size that lies on `screen`, or nothing when
 // none of it does.
-std::optional<OnScreenPart> PartOnScreen(ScreenPoint corner, ScreenPoint size, const ScreenRect& screen);
+std::optional<OnScreenPart> PartOnScreen(Point corner, Point size, const ScreenRect& screen);
 
 // The top-left pixel of a capture of the given size around a centre: floor(centre - size / 2),
 // with the half size kept fractional. Nothing when the corner is no finite 32-bit screen point.
-std::optional<ScreenPoint> CaptureCorner(double centreX, double centreY, ScreenPoint size);
+std::optional<Point> CaptureCorner(double centreX, double centreY, Point size);
 
 }  // namespace skarnel

@@ -3,6 +3,7 @@
 #include "frame_state.h"
 #include "game_keys.h"
 #include "pixel_buffer.h"
+#include "radar_contacts.h"
 
 namespace skarnel {
 
@@ -14,8 +15,11 @@ class FrameCapture {
   virtual PixelBuffer CaptureRadar() = 0;
 };
 
-// One frame after the console poll: frame-start reset, aim-square capture and walk, hold
-// countdown, radar reset, radar capture and walk, steering step.
+// The radar walk: every pixel to the contact test and then the wall check. Nothing ends a row.
+void WalkRadar(const PixelBuffer& buffer, RadarContacts& contacts, GameKeys& keys);
+
+// One frame after the console poll: aim-square capture and walk, hold countdown, radar capture
+// and walk, steering step.
 void PlayFrame(FrameState& state, GameKeys& keys, FrameCapture& capture);
 
 }  // namespace skarnel

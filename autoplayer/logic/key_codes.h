@@ -4,6 +4,9 @@
 
 namespace skarnel {
 
+// Naming: the key codes here and the colours in colors.h keep the UPPER_CASE names they are known
+// by in the game and the keystroke library; every other constant is kCamelCase.
+
 // The game's keys, as Windows virtual-key codes.
 inline constexpr std::int32_t SPACEBAR = 32;  // fire
 inline constexpr std::int32_t LEFT = 37;      // turn left

@@ -1,27 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "colors.h"
-#include "frame_state.h"
-#include "game_keys.h"
+#include "contact_grid.h"
+#include "point.h"
 
 namespace skarnel {
 
-// The side of `offset` relative to the own vehicle's column: -1 when its dx is 0 or less, else 1.
-// The heading (both callers pass {0, -1}, up on the radar) has no bearing on it.
-DotProductResult DotProduct(const Neighbor& heading, const Neighbor& offset);
+// Most contacts one radar image can yield: first pixels lie more than kContactReach apart on some
+// axis, so at most ceil(70 / 3) of them fit along each axis of the 70 x 70 radar.
+inline constexpr std::int32_t kMaxRadarContacts =
+    ((kRadarSize.x + kContactReach) / (kContactReach + 1)) *
+    ((kRadarSize.y + kContactReach) / (kContactReach + 1));
 
-// Before the radar is captured: no contacts, no distance yet, the own vehicle at (35, 35).
-void RadarReset(FrameState& state);
+// The contacts of one radar image, each noted as the offset of its first pixel from the own
+// vehicle's pixel. One list serves every frame of the run: each frame clears it, and it keeps its
+// memory, so that a frame allocates nothing.
+class RadarContacts {
+ public:
+  RadarContacts() { contacts_.reserve(kMaxRadarContacts); }
 
-// Contact test for the radar pixel (x, y): a TARGET_COLOR pixel that lies within 2 on both axes of
-// no contact's first pixel becomes a new contact.
-void ContactTest(std::int32_t x, std::int32_t y, const ColorTriple& color, FrameState& state);
+  // Back to no contacts, before the radar is captured.
+  void Clear();
 
-// Steering step, after the radar walk: unless the power-up hold runs, holds the turn key on the
-// side of the nearest contact (the later one of equally near contacts) after releasing the other.
-// Without a contact the keys stay as they are.
-void SteeringStep(FrameState& state, GameKeys& keys);
+  // Contact test for the radar pixel `pixel`: a TARGET_COLOR pixel that lies within kContactReach
+  // on both axes of no contact's first pixel becomes a new contact.
+  void Test(Point pixel, const ColorTriple& color);
+
+  // The contacts' offsets, in walk order of their first pixels.
+  const std::vector<Point>& List() const { return contacts_; }
+
+ private:
+  std::vector<Point> contacts_;
+  ContactGrid grid_;  // marks the first pixels of contacts_
+};
 
 }  // namespace skarnel

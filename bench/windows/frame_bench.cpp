@@ -16,10 +16,10 @@
 
 namespace {
 
-using skarnel::ScreenPoint;
+using skarnel::Point;
 
 // The arena's aim square and radar, as the play tests calibrate them.
-constexpr ScreenPoint kAimCorner{742, 135}, kRadarCorner{825, 265};
+constexpr Point kAimCorner{742, 135}, kRadarCorner{825, 265};
 constexpr int kFramesPerBlock = 100, kBlocks = 30;
 
 std::int32_t NoKey(std::int32_t) { return 0; }

@@ -10,7 +10,7 @@ namespace {
 TEST(CaptureCorner, FloorsTheCentreLessHalfTheSize) {
   struct Case {
     double x, y;
-    ScreenPoint size, corner;
+    Point size, corner;
   };
   const Case cases[] = {
       {100, 200, kAimSize, {82, 175}},      {100.5, 200.5, kAimSize, {83, 175}},
@@ -40,7 +40,7 @@ TEST(PartOnScreen, KeepsWhatLiesOnTheScreenAndWhereItLandsInTheCapture) {
   const ScreenRect secondMonitorLeft{{-1920, -200}, {3200, 1224}};
   struct Case {
     const char* name;
-    ScreenPoint corner;
+    Point corner;
     ScreenRect screen;
     std::optional<OnScreenPart> part;
   };

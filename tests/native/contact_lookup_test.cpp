@@ -14,54 +14,34 @@
 #include "frame_test_support.h"
 #include "pixel_walk.h"
 #include "radar_contacts.h"
+#include "steering.h"
 
 namespace skarnel {
 namespace {
 
-constexpr ColorTriple kGreen{0, 255, 0};
-
-// The contact test as a straightforward comparison with every contact's first pixel. Like the
-// frame's, `tloc` and `foundspot` keep their values from one image to the next.
+// The contact test as a straightforward comparison with every contact's first pixel.
 struct ScanContacts {
-  std::vector<Neighbor> nbr;
-  std::int32_t neighbors = 0;
-  Neighbor tloc;
-  std::int32_t foundspot = 0;
-
-  void Reset() {
-    nbr.clear();
-    neighbors = 0;
-  }
+  std::vector<Point> contacts;
 
   void Test(std::int32_t x, std::int32_t y, const ColorTriple& color) {
     if (color != kGreen) return;
-    tloc = {x - 35, y - 35};
-    if (neighbors == 0) {
-      nbr.push_back(tloc);
-      neighbors = 1;
-      return;
-    }
-    foundspot = 0;
-    for (const Neighbor& contact : nbr) {
-      if (std::abs(contact.dx - tloc.dx) <= 2 && std::abs(contact.dy - tloc.dy) <= 2) foundspot = 1;
-    }
-    if (foundspot == 0) {
-      nbr.push_back(tloc);
-      ++neighbors;
-    }
+    const Point offset{x - 35, y - 35};
+    const bool nearAContact = std::any_of(contacts.begin(), contacts.end(), [&](const Point& contact) {
+      return std::abs(contact.x - offset.x) <= 2 && std::abs(contact.y - offset.y) <= 2;
+    });
+    if (!nearAContact) contacts.push_back(offset);
   }
 };
 
 // The steering calls for these contacts: towards the nearest, the later of equally near ones.
-std::vector<KeyCall> SteeringCalls(const std::vector<Neighbor>& contacts) {
-  const auto square = [](const Neighbor& n) { return n.dx * n.dx + n.dy * n.dy; };
-  std::optional<Neighbor> nearest;
-  for (const Neighbor& contact : contacts) {
+std::vector<KeyCall> SteeringCalls(const std::vector<Point>& contacts) {
+  const auto square = [](const Point& offset) { return offset.x * offset.x + offset.y * offset.y; };
+  std::optional<Point> nearest;
+  for (const Point& contact : contacts) {
     if (!nearest || square(contact) <= square(*nearest)) nearest = contact;
   }
   if (!nearest) return {};
-  if (nearest->dx <= 0) return {{"Release", RIGHT}, {"HoldDown", LEFT}};
-  return {{"Release", LEFT}, {"HoldDown", RIGHT}};
+  return nearest->x <= 0 ? kSteerLeft : kSteerRight;
 }
 
 // Green scattered at one of several densities, over some random green rectangles.
@@ -86,10 +66,10 @@ Image RandomRadar(std::mt19937& random, std::int32_t width, std::int32_t height)
   return image;
 }
 
-// One frame state for all images, so that each radar reset must undo the image before.
+// One contact list for all images, so that each clear must undo the image before.
 void CompareOnRandomImages(std::int32_t width, std::int32_t height, std::uint32_t firstSeed,
                            std::uint32_t images) {
-  FrameState state;
+  RadarContacts contacts;
   ScanContacts scan;
   GameKeys keys{RecordingKeys()};
   recordedCalls.clear();
@@ -98,24 +78,21 @@ void CompareOnRandomImages(std::int32_t width, std::int32_t height, std::uint32_
     std::mt19937 random(seed);
     const Image image = RandomRadar(random, width, height);
 
-    RadarReset(state);
-    scan.Reset();
-    std::optional<RadarPixel> firstDifference;
+    contacts.Clear();
+    scan.contacts.clear();
+    std::optional<Point> firstDifference;
     WalkPixels(image.View(), [&](std::int32_t x, std::int32_t y, const ColorTriple& color) {
-      ContactTest(x, y, color, state);
+      contacts.Test({x, y}, color);
       scan.Test(x, y, color);
-      if (!firstDifference && (state.foundspot != scan.foundspot || state.tloc != scan.tloc ||
-                               state.neighbors != scan.neighbors)) {
-        firstDifference = RadarPixel{x, y};
-      }
+      if (!firstDifference && contacts.List().size() != scan.contacts.size()) firstDifference = Point{x, y};
       return RowStep::Continue;
     });
     ASSERT_FALSE(firstDifference) << "first at (" << firstDifference->x << ", "
                                   << firstDifference->y << ")";
-    ASSERT_EQ(state.nbr, scan.nbr);
+    ASSERT_EQ(contacts.List(), scan.contacts);
 
-    SteeringStep(state, keys);
-    ASSERT_EQ(TakeCalls(), SteeringCalls(scan.nbr));
+    SteeringStep(PowerUpHold{}, contacts.List(), keys);
+    ASSERT_EQ(TakeCalls(), SteeringCalls(scan.contacts));
   }
 }
 

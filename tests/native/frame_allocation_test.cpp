@@ -36,10 +36,6 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 namespace skarnel {
 namespace {
 
-constexpr ColorTriple kGreen{0, 255, 0};
-constexpr ColorTriple kPowerUp{255, 153, 153};
-constexpr ColorTriple kWhite{255, 255, 255};
-
 struct FrameImages {
   const Image* aim;
   const Image* radar;
@@ -99,13 +95,13 @@ TEST(FrameAllocation, NoneOnceTheFirstFrameHasRun) {
   PlayFrame(state, keys, capture);
 
   const std::size_t before = allocations;
-  std::int32_t contacts = 0;
+  std::size_t contacts = 0;
   for (std::size_t frame = 0; frame < 2 * frames.size(); ++frame) {
     PlayFrame(state, keys, capture);
-    contacts += state.neighbors;
+    contacts += state.contacts.List().size();
   }
   EXPECT_EQ(allocations - before, 0u);
-  EXPECT_EQ(contacts, static_cast<std::int32_t>(2 * frames.size()) * 576);
+  EXPECT_EQ(contacts, 2 * frames.size() * 576);
 }
 
 }  // namespace

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frame_test_support.h"
+#include "frame_fixture.h"
 
 namespace skarnel {
 namespace {
 
-constexpr ColorTriple kGreen{0, 255, 0};
-constexpr ColorTriple kPowerUp{255, 153, 153};
-constexpr ColorTriple kWhite{255, 255, 255};
-
 const KeyCall kCaptureAim{"CaptureAimSquare"};
 const KeyCall kCaptureRadar{"CaptureRadar"};
-const std::vector<KeyCall> kSighting{{"Release", RIGHT}, {"Release", LEFT}};
-const std::vector<KeyCall> kSteerRight{{"Release", LEFT}, {"HoldDown", RIGHT}};
 
 // Hands out the same two images in every frame, noting each capture in the recording when asked.
 class ScriptedCapture : public FrameCapture {
@@ -41,38 +35,30 @@ class ScriptedCapture : public FrameCapture {
   Image radar_;
 };
 
-std::vector<KeyCall> Join(std::vector<KeyCall> a, const std::vector<KeyCall>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using PlayFrameTest = FrameTest;
 
-class PlayFrameTest : public testing::Test {
- protected:
-  void SetUp() override { recordedCalls.clear(); }
-
-  FrameState state;
-  GameKeys keys{RecordingKeys()};
-};
-
-TEST_F(PlayFrameTest, RunsTheStepsInOrderOnAFreshState) {
-  // Leftovers that each reset must clear, and a hold that this frame's countdown ends.
-  state.Can_Shoot = 0;
-  state.PowerUpInfo = {1, 0};
-  state.nbr = {{5, 0}};
-  state.neighbors = 1;
-  state.dis = 0;
-  state.grell = {0, 0};
+TEST_F(PlayFrameTest, RunsTheStepsInOrder) {
+  // A contact left from the last frame, next to this frame's, and a hold this frame's countdown
+  // ends.
+  state.contacts.Test({30, 31}, kGreen);
+  state.powerUpHold.counter = 0;
 
   ScriptedCapture capture(AimImage({{17, 25, kGreen}}),
                           RadarImage({{30, 30, kGreen}, {36, 34, kWhite}}));
   capture.noteCaptures = true;
   PlayFrame(state, keys, capture);
 
-  EXPECT_EQ(TakeCalls(),
-            Join(Join({kCaptureAim, {"SendInput", SPACEBAR, 6}, kCaptureRadar}, Manoeuvre(LEFT)),
-                 {{"Release", RIGHT}, {"HoldDown", LEFT}}));
-  EXPECT_EQ(state.PowerUpInfo.TTL, -1);
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{-5, -5}}));
+  EXPECT_EQ(TakeCalls(), Join({{kCaptureAim, kShot, kCaptureRadar}, Manoeuvre(LEFT), kSteerLeft}));
+  EXPECT_EQ(state.powerUpHold.counter, -1);
+  EXPECT_EQ(state.contacts.List(), (std::vector<Point>{{-5, -5}}));
+}
+
+TEST_F(PlayFrameTest, EveryFrameHasItsOneShot) {
+  ScriptedCapture capture(AimImage({{17, 25, kGreen}, {2, 40, kAltGreen}}), RadarImage());
+  for (int frame = 0; frame < 3; ++frame) {
+    PlayFrame(state, keys, capture);
+    EXPECT_EQ(TakeCalls(), std::vector{kShot});
+  }
 }
 
 TEST_F(PlayFrameTest, APowerUpHoldsTheCourseForTenFramesWithoutASighting) {
@@ -102,20 +88,20 @@ TEST_F(PlayFrameTest, APowerUpHoldsTheCourseForTenFramesWithoutASighting) {
       SCOPED_TRACE(testing::Message() << "frame " << i + 1);
       capture.aim().Set(0, 0, frame.sighting ? kPowerUp : kBlack);
       PlayFrame(run, keys, capture);
-      EXPECT_EQ(run.PowerUpInfo.TTL, frame.ttl);
+      EXPECT_EQ(run.powerUpHold.counter, frame.ttl);
       // Steering runs only once the counter is below 0 again, and then in every frame.
-      EXPECT_EQ(TakeCalls(), Join(frame.sighting ? kSighting : std::vector<KeyCall>{},
-                                  frame.ttl < 0 ? kSteerRight : std::vector<KeyCall>{}));
+      EXPECT_EQ(TakeCalls(), Join({frame.sighting ? kSighting : std::vector<KeyCall>{},
+                                   frame.ttl < 0 ? kSteerRight : std::vector<KeyCall>{}}));
     }
   }
 }
 
 TEST_F(PlayFrameTest, TheHoldPausesSteeringButNotTheWallCheck) {
-  state.PowerUpInfo.TTL = 5;
+  state.powerUpHold.counter = 5;
   ScriptedCapture capture(AimImage(), RadarImage({{35, 35, kWhite}, {40, 20, kGreen}}));
   PlayFrame(state, keys, capture);
   EXPECT_EQ(TakeCalls(), Manoeuvre(RIGHT));
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{5, -15}}));
+  EXPECT_EQ(state.contacts.List(), (std::vector<Point>{{5, -15}}));
 }
 
 TEST_F(PlayFrameTest, KeepsTheContactListsMemoryFromFrameToFrame) {
@@ -124,12 +110,12 @@ TEST_F(PlayFrameTest, KeepsTheContactListsMemoryFromFrameToFrame) {
     for (std::int32_t x = 0; x < 70; x += 3) grid.push_back({x, y, kGreen});
   }
   ScriptedCapture capture(AimImage(), RadarImage(grid));
-  const Neighbor* memory = state.nbr.data();
-  ASSERT_GE(state.nbr.capacity(), 576u);
+  const Point* memory = state.contacts.List().data();
+  ASSERT_GE(state.contacts.List().capacity(), 576u);
   for (int frame = 0; frame < 3; ++frame) {
     PlayFrame(state, keys, capture);
-    EXPECT_EQ(state.nbr.size(), 576u);
-    EXPECT_EQ(state.nbr.data(), memory);
+    EXPECT_EQ(state.contacts.List().size(), 576u);
+    EXPECT_EQ(state.contacts.List().data(), memory);
     EXPECT_EQ(TakeCalls(), kSteerRight);
   }
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-// What the frame tests share: a recording of key calls and capture images to walk.
+// What the frame tests and benchmarks share: a recording of key calls, the calls the frame's
+// decisions make, and capture images to walk.
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "colors.h"
-#include "frame_state.h"
+#include "point.h"
 #include "game_keys.h"
 #include "pixel_buffer.h"
 
@@ -32,8 +34,8 @@ inline void PrintTo(const KeyCall& call, std::ostream* out) {
   *out << "}";
 }
 
-inline void PrintTo(const Neighbor& offset, std::ostream* out) {
-  *out << "{" << offset.dx << ", " << offset.dy << "}";
+inline void PrintTo(const Point& point, std::ostream* out) {
+  *out << "{" << point.x << ", " << point.y << "}";
 }
 
 inline std::vector<KeyCall> recordedCalls;
@@ -56,7 +58,6 @@ inline KeyRoutines RecordingKeys() {
   return keys;
 }
 
-// The calls recorded so far; the recording starts afresh.
 // Key routines that do nothing and record nothing (a recording would allocate and cost time).
 inline KeyRoutines IdleKeys() {
   KeyRoutines keys;
@@ -66,7 +67,14 @@ inline KeyRoutines IdleKeys() {
   return keys;
 }
 
+// The calls recorded so far; the recording starts afresh.
 inline std::vector<KeyCall> TakeCalls() { return std::exchange(recordedCalls, {}); }
+
+// The calls of the frame's decisions.
+inline const KeyCall kShot{"SendInput", SPACEBAR, 6};
+inline const std::vector<KeyCall> kSighting{{"Release", RIGHT}, {"Release", LEFT}};
+inline const std::vector<KeyCall> kSteerLeft{{"Release", RIGHT}, {"HoldDown", LEFT}};
+inline const std::vector<KeyCall> kSteerRight{{"Release", LEFT}, {"HoldDown", RIGHT}};
 
 // The six calls of one going-around manoeuvre turning with `turnKey`.
 inline std::vector<KeyCall> Manoeuvre(std::int32_t turnKey) {
@@ -74,7 +82,19 @@ inline std::vector<KeyCall> Manoeuvre(std::int32_t turnKey) {
           {"SendInput", DOWN, 20},  {"SendInput", turnKey, 45}, {"HoldDown", UP}};
 }
 
+// The parts' calls one after the other.
+inline std::vector<KeyCall> Join(std::initializer_list<std::vector<KeyCall>> parts) {
+  std::vector<KeyCall> calls;
+  for (const std::vector<KeyCall>& part : parts) calls.insert(calls.end(), part.begin(), part.end());
+  return calls;
+}
+
+// The colours the frame looks for, written out here rather than taken from colors.h.
 inline constexpr ColorTriple kBlack{0, 0, 0};
+inline constexpr ColorTriple kGreen{0, 255, 0};
+inline constexpr ColorTriple kAltGreen{51, 255, 153};
+inline constexpr ColorTriple kPowerUp{255, 153, 153};
+inline constexpr ColorTriple kWhite{255, 255, 255};
 
 // A capture's pixel memory laid out as a capture bitmap's: black pixels and every filler byte 255,
 // so that reading filler would show up as white.

@@ -5,54 +5,35 @@
 #include <string>
 #include <vector>
 
-#include "frame_test_support.h"
-#include "wall_check.h"
+#include "frame.h"
+#include "frame_fixture.h"
+#include "steering.h"
 
 namespace skarnel {
 namespace {
 
-constexpr ColorTriple kGreen{0, 255, 0};
-
-const std::vector<KeyCall> kSteerLeft{{"Release", RIGHT}, {"HoldDown", LEFT}};
-const std::vector<KeyCall> kSteerRight{{"Release", LEFT}, {"HoldDown", RIGHT}};
-
-class RadarTest : public testing::Test {
+class RadarContactsTest : public FrameTest {
  protected:
-  void SetUp() override { recordedCalls.clear(); }
-
   // The contacts of one radar walk; the walk itself presses no key.
-  std::vector<Neighbor> Contacts(const Image& image) {
-    RadarReset(state);
-    WalkRadar(image.View(), state, keys);
+  std::vector<Point> Contacts(const Image& image) {
+    state.contacts.Clear();
+    WalkRadar(image.View(), state.contacts, keys);
     EXPECT_EQ(TakeCalls(), std::vector<KeyCall>{});
-    EXPECT_EQ(state.neighbors, static_cast<std::int32_t>(state.nbr.size()));
-    return state.nbr;
+    return state.contacts.List();
   }
-
-  // The steering step over contacts in the given order.
-  std::vector<KeyCall> Steer(const std::vector<Neighbor>& contacts) {
-    RadarReset(state);
-    state.nbr = contacts;
-    state.neighbors = static_cast<std::int32_t>(contacts.size());
-    SteeringStep(state, keys);
-    return TakeCalls();
-  }
-
-  FrameState state;
-  GameKeys keys{RecordingKeys()};
 };
 
-std::vector<Pixel> Green(const std::vector<std::pair<std::int32_t, std::int32_t>>& points) {
+std::vector<Pixel> Green(const std::vector<Point>& points) {
   std::vector<Pixel> pixels;
-  for (const auto& [x, y] : points) pixels.push_back({x, y, kGreen});
+  for (const Point& point : points) pixels.push_back({point.x, point.y, kGreen});
   return pixels;
 }
 
-TEST_F(RadarTest, GreenPixelsNearNoContactsFirstPixelStartAContact) {
+TEST_F(RadarContactsTest, GreenPixelsNearNoContactsFirstPixelStartAContact) {
   struct Case {
     std::string name;
     std::vector<Pixel> pixels;
-    std::vector<Neighbor> contacts;
+    std::vector<Point> contacts;
   };
   const Case cases[] = {
       {"one pixel", Green({{40, 20}}), {{5, -15}}},
@@ -71,8 +52,8 @@ TEST_F(RadarTest, GreenPixelsNearNoContactsFirstPixelStartAContact) {
       {"2 left and 2 down", Green({{30, 30}, {28, 32}}), {{-5, -5}}},
       {"3 left", Green({{30, 30}, {27, 31}}), {{-5, -5}, {-8, -4}}},
       {"near-miss greens, the second target colour and white",
-       {{1, 1, {0, 255, 1}}, {5, 1, {1, 255, 0}}, {9, 1, {0, 254, 0}}, {13, 1, {51, 255, 153}},
-        {50, 50, {255, 255, 255}}},
+       {{1, 1, {0, 255, 1}}, {5, 1, {1, 255, 0}}, {9, 1, {0, 254, 0}}, {13, 1, kAltGreen},
+        {50, 50, kWhite}},
        {}},
   };
   for (const Case& c : cases) {
@@ -81,73 +62,26 @@ TEST_F(RadarTest, GreenPixelsNearNoContactsFirstPixelStartAContact) {
   }
 }
 
-TEST_F(RadarTest, AGreenGridEveryThreePixelsGivesTheMostContacts) {
-  std::vector<std::pair<std::int32_t, std::int32_t>> grid;
+TEST_F(RadarContactsTest, AGreenGridEveryThreePixelsGivesTheMostContacts) {
+  std::vector<Point> grid;
   for (std::int32_t y = 0; y < 70; y += 3) {
-    for (std::int32_t x = 0; x < 70; x += 3) grid.emplace_back(x, y);
+    for (std::int32_t x = 0; x < 70; x += 3) grid.push_back({x, y});
   }
   const auto contacts = Contacts(RadarImage(Green(grid)));
   ASSERT_EQ(contacts.size(), 576u);
-  EXPECT_EQ(contacts[0], (Neighbor{-35, -35}));
-  EXPECT_EQ(contacts[1], (Neighbor{-32, -35}));
-  EXPECT_EQ(contacts[24], (Neighbor{-35, -32}));
-  EXPECT_EQ(contacts[575], (Neighbor{34, 34}));
+  EXPECT_EQ(contacts[0], (Point{-35, -35}));
+  EXPECT_EQ(contacts[1], (Point{-32, -35}));
+  EXPECT_EQ(contacts[24], (Point{-35, -32}));
+  EXPECT_EQ(contacts[575], (Point{34, 34}));
 
-  SteeringStep(state, keys);
-  EXPECT_EQ(state.nbr[static_cast<std::size_t>(state.closestID - 1)], (Neighbor{1, 1}));
+  EXPECT_EQ(NearestContact(contacts), (Point{1, 1}));
+  SteeringStep(state.powerUpHold, contacts, keys);
   EXPECT_EQ(TakeCalls(), kSteerRight);
 }
 
-TEST_F(RadarTest, SteersTowardsTheNearestContactTheLaterOfEquallyNearOnes) {
-  struct Case {
-    std::vector<Neighbor> contacts;
-    std::int32_t closestID;
-    std::vector<KeyCall> calls;
-  };
-  const Case cases[] = {
-      {{}, 0, {}},
-      {{{5, -15}}, 1, kSteerRight},
-      {{{1, 30}}, 1, kSteerRight},
-      {{{0, -15}}, 1, kSteerLeft},
-      {{{0, 15}}, 1, kSteerLeft},
-      {{{0, 0}}, 1, kSteerLeft},
-      {{{-1, 0}}, 1, kSteerLeft},
-      {{{-3, 4}, {3, 4}}, 2, kSteerRight},
-      {{{3, 4}, {-3, 4}}, 2, kSteerLeft},
-      {{{-4, -3}, {5, 0}}, 2, kSteerRight},
-      {{{0, -2}, {3, 3}}, 1, kSteerLeft},
-      {{{20, 20}, {-1, 1}, {-30, 0}, {2, 2}}, 2, kSteerLeft},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.contacts));
-    EXPECT_EQ(Steer(c.contacts), c.calls);
-    EXPECT_EQ(state.closestID, c.closestID);
-  }
-}
-
-TEST_F(RadarTest, NoSteeringWhileTheHoldRuns) {
-  const std::pair<std::int64_t, std::vector<KeyCall>> cases[] = {
-      {0, {}}, {1, {}}, {10, {}}, {-1, kSteerRight}, {-2, kSteerRight}};
-  for (const auto& [ttl, calls] : cases) {
-    SCOPED_TRACE(ttl);
-    state.PowerUpInfo.TTL = ttl;
-    EXPECT_EQ(Steer({{5, 0}}), calls);
-  }
-}
-
-TEST(DotProduct, LeftUnlessTheOffsetLiesRightOfTheColumn) {
-  struct Case {
-    Neighbor heading, offset;
-    std::int32_t side;
-  };
-  const Case cases[] = {
-      {{0, -1}, {0, 0}, -1},  {{0, -1}, {-1, 0}, -1}, {{0, -1}, {1, -20}, 1},
-      {{0, -1}, {0, 30}, -1}, {{0, -1}, {34, 34}, 1}, {{5, 5}, {1, 0}, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DotProduct(c.heading, c.offset).side, c.side)
-        << testing::PrintToString(c.heading) << testing::PrintToString(c.offset);
-  }
+TEST_F(RadarContactsTest, AClearForgetsTheContactsFirstPixels) {
+  EXPECT_EQ(Contacts(RadarImage(Green({{30, 30}, {60, 60}}))), (std::vector<Point>{{-5, -5}, {25, 25}}));
+  EXPECT_EQ(Contacts(RadarImage(Green({{31, 31}, {59, 59}}))), (std::vector<Point>{{-4, -4}, {24, 24}}));
 }
 
 }  // namespace

@@ -4,27 +4,21 @@
 
 #include <vector>
 
-#include "frame_test_support.h"
-#include "radar_contacts.h"
+#include "frame.h"
+#include "frame_fixture.h"
+#include "steering.h"
 
 namespace skarnel {
 namespace {
 
-constexpr ColorTriple kWhite{255, 255, 255};
-constexpr ColorTriple kGreen{0, 255, 0};
-
-class WallCheckTest : public testing::Test {
+class WallCheckTest : public FrameTest {
  protected:
-  void SetUp() override { recordedCalls.clear(); }
-
-  std::vector<KeyCall> WalkFrame(const std::vector<Pixel>& pixels) {
-    RadarReset(state);
-    WalkRadar(RadarImage(pixels).View(), state, keys);
+  // The calls of one radar walk.
+  std::vector<KeyCall> Walk(const std::vector<Pixel>& pixels) {
+    state.contacts.Clear();
+    WalkRadar(RadarImage(pixels).View(), state.contacts, keys);
     return TakeCalls();
   }
-
-  FrameState state;
-  GameKeys keys{RecordingKeys()};
 };
 
 TEST_F(WallCheckTest, AWallPixelInTheZoneTurnsAwayFromItsSide) {
@@ -35,7 +29,7 @@ TEST_F(WallCheckTest, AWallPixelInTheZoneTurnsAwayFromItsSide) {
                         {34, 35, RIGHT}, {35, 35, RIGHT}, {36, 35, LEFT}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(WalkFrame({{c.x, c.y, kWhite}}), Manoeuvre(c.turnKey));
+    EXPECT_EQ(Walk({{c.x, c.y, kWhite}}), Manoeuvre(c.turnKey));
   }
 }
 
@@ -49,40 +43,31 @@ TEST_F(WallCheckTest, NothingOutsideTheZoneOrShortOfWhite) {
   for (const Pixel& pixel : cases) {
     SCOPED_TRACE(testing::Message() << pixel.x << "," << pixel.y << " " << +pixel.color[0] << ","
                                     << +pixel.color[1] << "," << +pixel.color[2]);
-    EXPECT_EQ(WalkFrame({pixel}), std::vector<KeyCall>{});
+    EXPECT_EQ(Walk({pixel}), std::vector<KeyCall>{});
   }
 }
 
 TEST_F(WallCheckTest, EveryWhiteZonePixelRunsItsOwnManoeuvreAndTheWalkGoesOn) {
-  const auto calls = WalkFrame({{34, 34, kWhite}, {35, 34, kWhite}, {36, 34, kWhite},
-                                {34, 35, kWhite}, {35, 35, kWhite}, {36, 35, kWhite},
-                                {60, 69, kGreen}});
-  std::vector<KeyCall> expected;
-  for (const std::int32_t turn : {RIGHT, RIGHT, LEFT, RIGHT, RIGHT, LEFT}) {
-    const auto manoeuvre = Manoeuvre(turn);
-    expected.insert(expected.end(), manoeuvre.begin(), manoeuvre.end());
-  }
-  EXPECT_EQ(calls, expected);
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{25, 34}}));
+  const auto calls = Walk({{34, 34, kWhite}, {35, 34, kWhite}, {36, 34, kWhite},
+                           {34, 35, kWhite}, {35, 35, kWhite}, {36, 35, kWhite},
+                           {60, 69, kGreen}});
+  EXPECT_EQ(calls, Join({Manoeuvre(RIGHT), Manoeuvre(RIGHT), Manoeuvre(LEFT), Manoeuvre(RIGHT),
+                         Manoeuvre(RIGHT), Manoeuvre(LEFT)}));
+  EXPECT_EQ(state.contacts.List(), (std::vector<Point>{{25, 34}}));
 
-  SteeringStep(state, keys);
-  EXPECT_EQ(TakeCalls(), (std::vector<KeyCall>{{"Release", LEFT}, {"HoldDown", RIGHT}}));
+  SteeringStep(state.powerUpHold, state.contacts.List(), keys);
+  EXPECT_EQ(TakeCalls(), kSteerRight);
 }
 
 TEST_F(WallCheckTest, AGreenZonePixelIsAContactNotAWall) {
-  EXPECT_EQ(WalkFrame({{35, 34, kGreen}}), std::vector<KeyCall>{});
-  EXPECT_EQ(state.nbr, (std::vector<Neighbor>{{0, -1}}));
+  EXPECT_EQ(Walk({{35, 34, kGreen}}), std::vector<KeyCall>{});
+  EXPECT_EQ(state.contacts.List(), (std::vector<Point>{{0, -1}}));
 }
 
-TEST(GoAround, TurnsLeftOnlyForDirectionOne) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {{1, LEFT}, {-1, RIGHT}, {0, RIGHT}, {2, RIGHT}};
-  for (const auto& [dir, turnKey] : cases) {
-    SCOPED_TRACE(dir);
-    recordedCalls.clear();
-    GameKeys keys{RecordingKeys()};
-    GoAround(dir, keys);
-    EXPECT_EQ(TakeCalls(), Manoeuvre(turnKey));
-  }
+TEST_F(WallCheckTest, GoingAroundTurnsAwayFromTheWallsSide) {
+  GoAround(Side::Right, keys);
+  GoAround(Side::Left, keys);
+  EXPECT_EQ(TakeCalls(), Join({Manoeuvre(LEFT), Manoeuvre(RIGHT)}));
 }
 
 }  // namespace
