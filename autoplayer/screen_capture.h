@@ -20,8 +20,9 @@ class ScreenCapture final : public FrameCapture {
   PixelBuffer CaptureRadar() override;
 
  private:
-  // Reading the screen's bounds costs about a millisecond under Wine, a tenth of a frame, so they
-  // are read again only every so many frames: often enough to follow a change of display.
+  // Reading the screen's bounds costs about a millisecond under Wine, as long as a whole frame
+  // there, so they are read again only every so many frames: often enough to follow a change of
+  // display, rarely enough not to show in the frame rate.
   static constexpr std::uint32_t kFramesPerBoundsRead = 256;
 
   PixelBuffer Capture(const DibRecord& dib, Point corner) const;
